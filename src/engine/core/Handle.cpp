@@ -1,0 +1,34 @@
+#include "engine/core/Handle.h"
+
+#include <deque>
+#include <vector>
+
+namespace redoubt {
+namespace {
+
+/// Outlives every app, so that a handle kept across a restart is merely stale.
+struct Generations {
+    std::deque<std::uint64_t> slots;
+    std::vector<std::uint64_t*> unused;
+};
+
+Generations& AllGenerations() {
+    static Generations& generations = *new Generations;
+    return generations;
+}
+
+}  // namespace
+
+Object::Object() {
+    Generations& all = AllGenerations();
+    if (all.unused.empty()) all.unused.push_back(&all.slots.emplace_back());
+    generation_ = all.unused.back();
+    all.unused.pop_back();
+}
+
+Object::~Object() {
+    ++*generation_;
+    AllGenerations().unused.push_back(generation_);
+}
+
+}  // namespace redoubt

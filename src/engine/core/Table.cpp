@@ -1,0 +1,137 @@
+#include "engine/core/Table.h"
+
+#include <fmt/core.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Failures.h"
+
+namespace redoubt {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const Json& AsJson(const void* value) {
+    return *static_cast<const Json*>(value);
+}
+
+}  // namespace
+
+struct Table::Document {
+    std::string file;
+    Json root;
+};
+
+Table::Table(std::shared_ptr<const Document> document, const void* value, std::string path)
+    : document_(std::move(document)), value_(value), path_(std::move(path)) {}
+
+Table Table::Load(std::string_view asset) {
+    return Parse(Assets::Read(asset), asset);
+}
+
+Table Table::Parse(std::string_view text, std::string_view fileName) {
+    auto document = std::make_shared<Document>();
+    document->file = fileName;
+    try {
+        document->root = Json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+    } catch (const Json::exception& error) {
+        throw AssetError(fileName, error.what());
+    }
+    return {document, &document->root, ""};
+}
+
+bool Table::Has(std::string_view key) const {
+    return AsJson(value_).contains(key);
+}
+
+Table Table::operator[](std::string_view key) const {
+    if (!Has(key)) Fail(fmt::format("has no \"{}\"", key));
+    return {document_, &AsJson(value_).at(key), fmt::format("{}/{}", path_, key)};
+}
+
+std::vector<Table> Table::Items() const {
+    Require(IsList(), "must be a list");
+    std::vector<Table> items;
+    for (const Json& item : AsJson(value_)) {
+        items.push_back({document_, &item, fmt::format("{}/{}", path_, items.size())});
+    }
+    return items;
+}
+
+std::vector<std::pair<std::string, Table>> Table::Members() const {
+    Require(AsJson(value_).is_object(), "must be an object");
+    std::vector<std::pair<std::string, Table>> members;
+    for (const auto& member : AsJson(value_).items())
+        members.emplace_back(member.key(), (*this)[member.key()]);
+    return members;
+}
+
+bool Table::IsNumber() const {
+    return AsJson(value_).is_number();
+}
+
+bool Table::IsList() const {
+    return AsJson(value_).is_array();
+}
+
+bool Table::Bool() const {
+    Require(AsJson(value_).is_boolean(), "must be true or false");
+    return AsJson(value_).get<bool>();
+}
+
+int Table::Int() const {
+    const double number = Double();
+    Require(ToInt(number) == number, "must be a whole number");
+    return ToInt(number);
+}
+
+float Table::Float() const {
+    return static_cast<float>(Double());
+}
+
+double Table::Double() const {
+    Require(IsNumber(), "must be a number");
+    return AsJson(value_).get<double>();
+}
+
+std::string Table::Text() const {
+    Require(AsJson(value_).is_string(), "must be a text");
+    return AsJson(value_).get<std::string>();
+}
+
+Vec2 Table::Vector2() const {
+    const std::vector<float> v = Floats();
+    Require(v.size() == 2, "must hold two numbers");
+    return {v[0], v[1]};
+}
+
+Vec3 Table::Vector3() const {
+    const std::vector<float> v = Floats();
+    Require(v.size() == 3, "must hold three numbers");
+    return {v[0], v[1], v[2]};
+}
+
+std::vector<float> Table::Floats() const {
+    return Map([](const Table& item) { return item.Float(); });
+}
+
+std::vector<int> Table::Ints() const {
+    return Map([](const Table& item) { return item.Int(); });
+}
+
+int Table::EnumValue(const EnumTable& members) const {
+    const std::optional<int> value = members.Value(Text());
+    if (!value) Fail(fmt::format("\"{}\" is no {}", Text(), members.TypeName()));
+    return *value;
+}
+
+void Table::Require(bool holds, std::string_view rule) const {
+    if (!holds) Fail(rule);
+}
+
+void Table::Fail(std::string_view problem) const {
+    throw AssetError(document_->file, fmt::format("{} {}", path_.empty() ? "the table" : path_, problem));
+}
+
+}  // namespace redoubt

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Enum.h"
+#include "engine/core/Math.h"
+
+namespace redoubt {
+
+/// One value of an authored JSON table. Whatever is missing or of the wrong kind throws an `AssetError`
+/// that names the file and the item. Read a table once, into plain records.
+class Table {
+public:
+    /// Reads an asset such as "data/cards.json". Comments are allowed.
+    static Table Load(std::string_view asset);
+    static Table Parse(std::string_view text, std::string_view fileName);
+
+    bool Has(std::string_view key) const;
+    Table operator[](std::string_view key) const;
+    std::vector<Table> Items() const;
+    /// An object's members, in the order of the file.
+    std::vector<std::pair<std::string, Table>> Members() const;
+
+    bool IsNumber() const;
+    bool IsList() const;
+
+    bool Bool() const;
+    int Int() const;
+    float Float() const;
+    double Double() const;
+    std::string Text() const;
+    Vec2 Vector2() const;
+    Vec3 Vector3() const;
+    std::vector<float> Floats() const;
+    std::vector<int> Ints() const;
+
+    template <NamedEnum E>
+    E Enum() const {
+        return static_cast<E>(EnumValue(EnumTableOf(E{})));
+    }
+
+    /// Reads every item of a list with `read`.
+    template <class Read>
+    auto Map(Read read) const {
+        std::vector<decltype(read(*this))> records;
+        for (const Table& item : Items()) records.push_back(read(item));
+        return records;
+    }
+
+    /// Throws an `AssetError` about this item unless the rule holds.
+    void Require(bool holds, std::string_view rule) const;
+    [[noreturn]] void Fail(std::string_view problem) const;
+
+private:
+    struct Document;
+
+    Table(std::shared_ptr<const Document> document, const void* value, std::string path);
+    int EnumValue(const EnumTable& members) const;
+
+    std::shared_ptr<const Document> document_;
+    const void* value_;  // The JSON library's value; opaque, to keep that library out of headers.
+    std::string path_;
+};
+
+}  // namespace redoubt
