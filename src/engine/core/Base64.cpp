@@ -1,0 +1,52 @@
+#include "engine/core/Base64.h"
+
+#include <array>
+#include <cstdint>
+
+namespace redoubt {
+namespace {
+
+constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+/// Each character's place in the alphabet, or -1.
+constexpr auto kValues = [] {
+    std::array<std::int8_t, 256> values;
+    values.fill(-1);
+    for (std::int8_t i = 0; i < 64; ++i) values[kAlphabet[i]] = i;
+    return values;
+}();
+
+}  // namespace
+
+std::string Base64::Encode(std::string_view bytes) {
+    std::string text((bytes.size() + 2) / 3 * 4, '=');
+    char* out = text.data();
+    std::uint32_t bits = 0;
+    int count = 0;
+    for (const unsigned char byte : bytes) {
+        bits = bits << 8 | byte;
+        for (count += 8; count >= 6; count -= 6) *out++ = kAlphabet[bits >> (count - 6) & 63];
+    }
+    if (count > 0) *out = kAlphabet[bits << (6 - count) & 63];
+    return text;
+}
+
+std::optional<std::string> Base64::Decode(std::string_view text) {
+    if (text.size() % 4 != 0) return std::nullopt;
+    for (int padding = 0; padding < 2 && text.ends_with('='); ++padding) text.remove_suffix(1);
+
+    std::string bytes;
+    std::uint32_t bits = 0;
+    int count = 0;
+    for (const unsigned char character : text) {
+        if (kValues[character] < 0) return std::nullopt;
+        bits = bits << 6 | kValues[character];
+        count += 6;
+        if (count < 8) continue;
+        count -= 8;
+        bytes.push_back(static_cast<char>(bits >> count));
+    }
+    return bytes;
+}
+
+}  // namespace redoubt

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/storage/Preferences.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace redoubt {
+
+/// The SQLite file behind `Preferences`. Whatever fails throws a `StorageError`.
+class PreferenceDatabase {
+public:
+    /// Opens or creates the file and checks it. One that is damaged is left untouched: `DamagedDatabase`.
+    explicit PreferenceDatabase(std::string path);
+
+    std::vector<std::pair<std::string, PreferenceValue>> ReadAll();
+    /// Writes all of the changes or none. They then survive a crash of the game.
+    void Write(std::span<const PreferenceChange> changes);
+    /// Makes what was written survive a power cut too.
+    void Sync();
+    /// The bytes of a file that holds the same entries.
+    std::string Snapshot();
+
+private:
+    struct Release {
+        void operator()(sqlite3* connection) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, Release>;
+
+    void CheckIntegrity();
+    void Write(const PreferenceChange& change);
+    Statement Prepare(const char* sql);
+    void Execute(const char* sql);
+    int Check(int result);
+
+    std::string path_;
+    std::unique_ptr<sqlite3, Release> connection_;
+    Statement put_;
+    Statement remove_;
+};
+
+}  // namespace redoubt

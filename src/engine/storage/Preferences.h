@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace redoubt {
+
+using PreferenceValue = std::variant<int, float, std::string>;
+
+/// A key's text with its hash. Keep one to read its entry often at the least cost.
+struct PreferenceKey {
+    PreferenceKey(std::string keyText) : text(std::move(keyText)), hash(std::hash<std::string>{}(text)) {}
+    PreferenceKey(std::string_view keyText) : PreferenceKey(std::string(keyText)) {}
+    PreferenceKey(const char* keyText) : PreferenceKey(std::string(keyText)) {}
+
+    bool operator==(const PreferenceKey& other) const { return text == other.text; }
+
+    std::string text;
+    std::size_t hash;
+};
+
+/// An entry on its way to the disk. Its value is null when it was deleted.
+struct PreferenceChange {
+    std::string_view key;
+    const PreferenceValue* value;
+};
+
+/// Integers, floats and texts under text keys, held in memory; `Storage` loads them and commits what changed.
+/// An entry of another type than the one asked for reads as absent.
+class Preferences {
+public:
+    static bool HasKey(const PreferenceKey& key) { return Find(key) != nullptr; }
+    /// The entry, valid until it is next written, or null.
+    static const PreferenceValue* Find(const PreferenceKey& key);
+
+    static int GetInt(const PreferenceKey& key, int fallback = 0);
+    static float GetFloat(const PreferenceKey& key, float fallback = 0);
+    static std::string GetString(const PreferenceKey& key, std::string_view fallback = "");
+
+    static void SetInt(const PreferenceKey& key, int value) { Set(key, value); }
+    static void SetFloat(const PreferenceKey& key, float value) { Set(key, value); }
+    static void SetString(const PreferenceKey& key, std::string value) { Set(key, std::move(value)); }
+
+    static void DeleteKey(const PreferenceKey& key);
+    static void DeleteAll();
+
+private:
+    friend class Storage;
+
+    static void Set(const PreferenceKey& key, PreferenceValue value);
+    /// Adds an entry that is on disk already.
+    static void Load(PreferenceKey key, PreferenceValue value);
+    /// What was written or deleted since the last `ForgetChanges`.
+    static std::vector<PreferenceChange> Changes();
+    static void ForgetChanges();
+};
+
+}  // namespace redoubt

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Enum.h"
+
+namespace redoubt {
+
+class DataFolder;
+
+/// What the player should be told about the save. A damaged one is restored from the copy taken at the last
+/// good start, or lost when there is none.
+NAMED_ENUM(StorageNotice, SaveRestored, SaveLost, SavingFailed, SavingResumed);
+
+/// Ties `Preferences` and `DataFiles` to a data folder. Without one they work in memory alone.
+class Storage {
+public:
+    /// Loads the save in a folder, or in the platform's own when the path is empty. A damaged save is set
+    /// aside and restored. Throws a `StorageError` when the folder can't be used or another game has it.
+    static void Open(const std::string& path = "");
+    /// The open folder, or null.
+    static const DataFolder* Folder();
+
+    /// Stores all that changed: the preferences in one transaction, then the files. When that fails, it
+    /// answers false and keeps the changes for the next call. Call it after every frame, and last of all.
+    static bool Commit();
+
+    /// The notices raised since the last call.
+    static std::vector<StorageNotice> TakeNotices();
+};
+
+}  // namespace redoubt

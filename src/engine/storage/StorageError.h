@@ -1,0 +1,19 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace redoubt {
+
+/// The data folder or a file in it can't be used. The message says which, and why.
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The disk works, but the preferences database on it is not as the game left it.
+class DamagedDatabase : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
+}  // namespace redoubt

@@ -1,0 +1,24 @@
+#include "framework/events/EventDispatcher.h"
+
+#include <array>
+
+#include "engine/core/AppState.h"
+
+namespace redoubt {
+namespace {
+
+struct Bus {
+    std::array<Multicast, kEventCount> listeners;
+};
+
+}  // namespace
+
+void EventDispatcher::Clear() {
+    for (Multicast& listeners : AppState<Bus>().listeners) listeners.Clear();
+}
+
+Multicast& EventDispatcher::ListenersOf(EventID id) {
+    return AppState<Bus>().listeners[static_cast<int>(id)];
+}
+
+}  // namespace redoubt
