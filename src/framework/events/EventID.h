@@ -6,7 +6,7 @@ namespace redoubt {
 enum class EventID {
     None,
     OnChangedSkinTower,
-    OnEnemyKilled,  // Vec2: where it died
+    OnEnemyKilled,    // Vec2: where it died
     OnRefreshUIWave,  // int: the enemies in the new wave
     OnBombExplode,
     OnResetData,
@@ -32,15 +32,15 @@ enum class EventID {
     OnGemChanged_ingame,
     OnNewCardUnlock,  // the slot or the CardID
     OnAmountSlotChanged,
-    OnLevelCardChanged,  // CardID, or 0 for a relic
+    OnLevelCardChanged,   // CardID, or 0 for a relic
     OnAmountCardChanged,  // CardID
-    OnUnequipcard,  // CardID
-    OnEquipCard,  // CardID
-    OnSetChanged,  // CardID
+    OnUnequipcard,        // CardID
+    OnEquipCard,          // CardID
+    OnSetChanged,         // CardID
     OnRefreshUnlockSlotLab,
     OnRefeshUILabs,
-    OnStartUpgradeSubject,  // int: the lab slot
-    OnUpgradeSubjectSuccessLab,  // int: the lab slot
+    OnStartUpgradeSubject,              // int: the lab slot
+    OnUpgradeSubjectSuccessLab,         // int: the lab slot
     OnUpgradeSubjectSuccess_SubjectId,  // IdSubjectType
     OnChangeAmountRevive,
     OnUnlockUltimateWeapon,  // UW_ID

@@ -19,8 +19,9 @@ LanguageAssets LanguageAssets::Load() {
     LanguageAssets assets;
     const Table settings = Table::Load("data/languages.json");
     assets.languageDefault = settings["languageDefault"].Text();
-    assets.regionDefaults = settings["regionDefaults"].Map(
-        [](const Table& row) { return RegionDefault{row["region"].Text(), row["language"].Text()}; });
+    assets.regionDefaults = settings["regionDefaults"].Map([](const Table& row) {
+        return RegionDefault{row["region"].Text(), row["language"].Text()};
+    });
     for (const std::string& sheet : Assets::List("language", ".tsv")) assets.AddSheet(Assets::Read(sheet));
     return assets;
 }
