@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Routine.h"
+
+namespace redoubt {
+
+class Component;
+
+/// Resumes every routine whose wait is over, in the order in which they were started.
+class RoutineScheduler {
+public:
+    RoutineScheduler();
+    ~RoutineScheduler();
+
+    /// Runs the routine up to its first wait.
+    RoutineHandle Start(Component& owner, Routine routine);
+    /// Records what the routine now running waits for, and where it goes on.
+    void Suspend(Wait wait, std::coroutine_handle<> resumeAt);
+
+    void Step();
+    void EndStep();
+    /// Frees the routines that have ended.
+    void Sweep();
+
+private:
+    struct Entry;
+
+    void Resume(Entry& entry);
+
+    std::vector<std::unique_ptr<Entry>> entries_;
+    Entry* current_ = nullptr;
+};
+
+}  // namespace redoubt
