@@ -60,7 +60,8 @@ TEST_F(Scene, HooksRunInOrderAndDestructionWaitsForTheEndOfTheStep) {
     const Handle<Node> a = Build(R"(<node name="a" class="Witness">
         <node name="b" class="Witness"/><node name="c" class="Witness" active="false"/></node>)");
     Engine::Step();
-    EXPECT_THAT(TakeJournal(), ElementsAre("a create", "b create", "a enable", "b enable", "a start", "b start"));
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("a create", "b create", "a enable", "b enable", "a start", "b start"));
 
     a->Destroy();
     EXPECT_TRUE(a);

@@ -92,7 +92,8 @@ struct Styles {
 void FillParameters(Blueprint& element, const Attributes& parameters) {
     for (Attributes::Item item : std::vector(element.attributes.Items())) {
         for (auto at = item.value.find('$'); at != item.value.npos; at = item.value.find('$', at)) {
-            const auto end = std::min(item.value.find_first_not_of(kParameterLetters, at + 1), item.value.size());
+            const auto end =
+                std::min(item.value.find_first_not_of(kParameterLetters, at + 1), item.value.size());
             const std::string value = parameters.Text(item.value.substr(at + 1, end - at - 1));
             item.value.replace(at, end - at, value);
             at += value.size();

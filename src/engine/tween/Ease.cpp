@@ -13,7 +13,8 @@ float Bounce(float t) {
         float until, top, height;
     };
     const float x = (1 - t) * 11;
-    for (const Hop hop : {Hop{4, 0, 1}, Hop{8, 6, 1 / 4.0f}, Hop{10, 9, 1 / 16.0f}, Hop{11, 10.5f, 1 / 64.0f}}) {
+    for (const Hop hop :
+         {Hop{4, 0, 1}, Hop{8, 6, 1 / 4.0f}, Hop{10, 9, 1 / 16.0f}, Hop{11, 10.5f, 1 / 64.0f}}) {
         if (x <= hop.until) return hop.height - (x - hop.top) * (x - hop.top) / 16;
     }
     return 0;

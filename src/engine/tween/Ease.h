@@ -32,7 +32,8 @@ private:
 /// The point at `t`, from 0 to 1, between `b` and `c` on the Catmull-Rom spline through all four.
 template <class T>
 T CatmullRom(T a, T b, T c, T d, float t) {
-    return b + ((c - a) + ((a * 2.0f - b * 5.0f + c * 4.0f - d) + ((b - c) * 3.0f + d - a) * t) * t) * (t / 2);
+    return b +
+           ((c - a) + ((a * 2.0f - b * 5.0f + c * 4.0f - d) + ((b - c) * 3.0f + d - a) * t) * t) * (t / 2);
 }
 
 /// The point at `t`, from 0 to 1, on the smooth curve through `points`, which are evenly spread in `t`.

@@ -70,7 +70,8 @@ Tween Tween::Progress(const Object& target, float seconds, std::function<void(fl
     return Tween(state);
 }
 
-Tween Tween::Value(const Object& target, float from, float to, float seconds, std::function<void(float)> set) {
+Tween Tween::Value(const Object& target, float from, float to, float seconds,
+                   std::function<void(float)> set) {
     return Progress(target, seconds, [from, to, set = std::move(set)](float t) { set(Lerp(from, to, t)); });
 }
 

@@ -20,7 +20,8 @@ public:
 
     /// Calls `apply` with the eased share of the way, from 0 to 1.
     static Tween Progress(const Object& target, float seconds, std::function<void(float)> apply);
-    static Tween Value(const Object& target, float from, float to, float seconds, std::function<void(float)> set);
+    static Tween Value(const Object& target, float from, float to, float seconds,
+                       std::function<void(float)> set);
     /// Calls back after a time, unless the owner is gone.
     static Tween DelayedCall(const Object& owner, float seconds, std::function<void()> callback);
 

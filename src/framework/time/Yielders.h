@@ -10,7 +10,9 @@ namespace redoubt {
 class Yielders {
 public:
     /// Halves round to the even hundredth.
-    static Wait Get(float seconds) { return Seconds(std::nearbyint(static_cast<double>(seconds) * 100) / 100); }
+    static Wait Get(float seconds) {
+        return Seconds(std::nearbyint(static_cast<double>(seconds) * 100) / 100);
+    }
     static Wait EndOfFrame() { return redoubt::EndOfFrame(); }
 };
 
