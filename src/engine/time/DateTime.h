@@ -24,6 +24,7 @@ public:
     static DateTime FromBinary(std::int64_t packed);
 
     bool IsSet() const { return ticks_ != 0; }
+    DateTime Or(DateTime whenNotSet) const { return IsSet() ? *this : whenNotSet; }
     std::int64_t Ticks() const { return ticks_; }
     DateTimeKind Kind() const { return kind_; }
 

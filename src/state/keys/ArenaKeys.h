@@ -1,0 +1,61 @@
+#pragma once
+
+#include "state/ids/TypeRank.h"
+#include "state/keys/Stored.h"
+
+namespace redoubt {
+
+/// The player's standing in the arena, and the state of its current event.
+class ArenaKeys {
+public:
+    static constexpr int kTopRank = static_cast<int>(TypeRank::General);
+    static constexpr int kLadderPlaces = 30;
+
+    /// The number of a `TypeRank`.
+    static constexpr Stored<int> GetHighestRank{"HighestRank", {.adjust = Clamped<0, kTopRank>}};
+    static constexpr Setter SetHighestRank{GetHighestRank};
+    static void IncreaseRank();
+    static void DecreaseRank();
+    /// The place on a rank's ladder, from 1.
+    static constexpr Stored<int, TypeRank> GetIndexRank{
+        "IndexRank", {.initial = kLadderPlaces, .adjust = Clamped<1, kLadderPlaces>}};
+    static constexpr Setter SetIndexRank{GetIndexRank};
+    static constexpr Stored<int, TypeRank> GetHighestWaveInRank{"HighestWaveInRank", {.onlyRises = true}};
+    static constexpr Setter SetHighestWaveInRank{GetHighestWaveInRank};
+
+    /// When the ladder was last refreshed.
+    static constexpr Stored<PlainDate<DateText::Culture>> GetLastLogTimeRank{"LastLogTimeResetRankArena"};
+    static void SetLastLogTimeRank();
+    static bool IsResetRank() { return GetLastLogTimeRank().IsSet(); }
+
+    /// True at the first call of a day, while the arena is open.
+    static bool CheckNewArenaEvent();
+    static constexpr Stored<bool> IsActiveEventArena{"ResetRankArena"};
+    static constexpr Setter ActiveEventArena{IsActiveEventArena};
+    static constexpr Stored<bool> IsResetTouramentArena{"IsResetTouramentArena"};
+    static constexpr Setter ResetTouramentArena{IsResetTouramentArena};
+    static constexpr Stored<bool> IsClaimRewardArenaRank{"IsClaimRewardArenaRank"};
+    static constexpr Setter ClaimRewardArenaRank{IsClaimRewardArenaRank};
+    /// Whether a battle has been played in the current event, under both of its names.
+    static constexpr Stored<bool> IsArenaChain{"ArenaChain"};
+    static constexpr Setter ArenaChain{IsArenaChain};
+    static constexpr auto& IsBattleArena = IsArenaChain;
+    static constexpr auto& StartBattleArena = ArenaChain;
+
+    static constexpr Stored<bool> IsFirstPlayArena{"IsFirstPlayArena", {.adjust = AlwaysTrue}};
+    static constexpr Stored<int> TotalArenaRankPlay{"TotalArenaRankPlay"};
+    static constexpr Stored<int> TotalArenaRankActive{"TotalArenaRankActive"};
+    static constexpr Stored<int> TotalReplayArena{"TotalReplayArena"};
+
+    /// Whole minutes of battle in the current event.
+    static constexpr Stored<PlainInt> GetPlayTimeMinutesPerDay{"KEY_PlayTotalMinutes"};
+    static void StartBattleTimer();
+    static void StopBattleAndAddTime();
+    static void ResetPlayTime();
+
+private:
+    static constexpr Stored<PlainDate<DateText::DayStamp>> EventStartDate{"LastEventStartDate"};
+    static constexpr Stored<PlainDate<DateText::Ticks>> BattleStart{"KEY_PlayStartTicks"};
+};
+
+}  // namespace redoubt

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/AppState.h"
+#include "state/keys/Stored.h"
+
+namespace redoubt {
+
+/// A number that is read and set like a stored one, and is 0 again after a restart.
+template <class Tag>
+class InMemory {
+public:
+    int operator()() const { return AppState<Slot>().value; }
+    void Set(int value) const { AppState<Slot>().value = value; }
+
+private:
+    struct Slot {
+        int value = 0;
+    };
+};
+
+/// Progress through the worlds, and whatever else outlives a battle.
+class BattleKeys {
+public:
+    /// The world chosen on the home page and the arena rank being played. Both last for one run only.
+    static constexpr InMemory<struct CurrentWorldTag> CurrentWorld{};
+    static constexpr InMemory<struct CurrentRankTag> CurrentRank{};
+
+    static constexpr Stored<int, int> GetHighestWaveInWorld{"HighestWaveInWorld", {.onlyRises = true}};
+    static constexpr Setter SetHighestWaveInWorld{GetHighestWaveInWorld};
+    static constexpr Stored<int> GetHighestWorld{"HighestWorld"};
+    static constexpr Setter SetHighestWorld{GetHighestWorld};
+    static constexpr Stored<bool> IsFirstDoneWave40{"IsFirstDoneWave40", {.adjust = AlwaysTrue}};
+
+    static constexpr Stored<float> timeGameMax{"TimeGameMax", {.initial = 5, .onlyRises = true}};
+    static constexpr Stored<float> TimeGamePlaySpeed{"TimeGamePlaySpeed", {.initial = 1}};
+
+    static constexpr Stored<int> ReviveTowerCount{"ReviveTowerCount",
+                                                  {.initial = 5, .posts = EventID::OnChangeAmountRevive}};
+    static constexpr Stored<JsonDate> timeTargetFullRevive{"TimeTargetFullRevive"};
+
+    // The battle that quitting interrupted, by world.
+    static constexpr Stored<int, int> GetWaveInResume{"WaveInResume"};
+    static constexpr Setter SetWaveInResume{GetWaveInResume};
+    static constexpr Stored<int> GetWorldInResume{"WorldInResume"};
+    static constexpr Setter SetWorldInResume{GetWorldInResume};
+    static constexpr Stored<bool, int> IsResumeWave{"ResumeWave"};
+    static constexpr Setter ResumeWave{IsResumeWave};
+    static constexpr Stored<bool> IsActiveWelcomeBack{"IsActiveWelcomeBack"};
+    static constexpr Setter ActiveWelcomeBack{IsActiveWelcomeBack};
+
+    static constexpr Stored<JsonDate> timeTargetBonusGold{"TimeTargetBonusGold"};
+    /// The minutes that the next claim of bonus gold grants.
+    static constexpr Stored<float> TimeBonusGold{"TimeBonusGold", {.initial = 15}};
+    /// Whether bonus gold is running.
+    static bool isX_2Gold();
+    /// The factor on the gold of a kill.
+    static float x_sum();
+    /// Whether these are the hours of the day that double a battle's gold.
+    static bool activeX2();
+
+    static constexpr Stored<int> countUpgraderTime{"Key_countUpgraderTime"};
+    static constexpr Stored<int> countDoneQuest{"Key_countDoneQuest"};
+    static constexpr Stored<int> countLoseGame{"Key_countLoseGame"};
+    static constexpr Stored<int> countEnemyDestroy{"Key_countEnemyDestroy"};
+};
+
+}  // namespace redoubt

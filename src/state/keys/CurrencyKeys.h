@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include "state/ids/CurrencyType.h"
+#include "state/keys/Stored.h"
+
+namespace redoubt {
+
+/// The player's balances.
+class CurrencyKeys {
+public:
+    static constexpr Stored<float> Gold{"GOLD", {.posts = EventID::OnGoldChanged}};
+    static constexpr Stored<float> Gem{"GEM", {.posts = EventID::OnGemChanged}};
+    static constexpr Stored<float> PowerStone{"POWER_STONE", {.posts = EventID::OnPowerStoneChanged}};
+    static constexpr Stored<float> Badges{"Badges", {.posts = EventID::OnBadgesChanged}};
+    static constexpr Stored<float> ArmorSphere{"ArmorSphere", {.posts = EventID::OnArmorSphereChanged}};
+    static constexpr Stored<float> PowerSphere{"PowerSphere", {.posts = EventID::OnPowerSphereChanged}};
+    static constexpr Stored<float> EngineSphere{"EngineSphere", {.posts = EventID::OnEngineSphereChanged}};
+    static constexpr Stored<float> CryogenicSphere{"CryogenicSphere",
+                                                   {.posts = EventID::OnCryogenicSphereChanged}};
+    /// Arena tickets.
+    static constexpr Stored<float> Tourament{"Tourament", {.posts = EventID::OnTouramentChanged}};
+
+    /// These three take gold, gems, power stones or badges, and throw for a sphere.
+    static float GetCurrency(CurrencyType type);
+    static void SetCurrency(CurrencyType type, float value);
+    /// Pays when the balance covers the amount. The outcome goes to the callback, and is returned.
+    static bool BuyUsingCurrency(CurrencyType type, float amount,
+                                 const std::function<void(bool)>& OnBuySuccess = {});
+};
+
+}  // namespace redoubt
