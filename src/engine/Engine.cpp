@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/core/AppState.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Scenes.h"
@@ -27,6 +28,7 @@ void Engine::Step() {
     lifecycle.Update();
     routines.Step();
     Tween::Step();
+    AppState<Physics>().Step();
     // Whatever appeared in this step fills itself in before it is first drawn.
     lifecycle.Start();
     lifecycle.LateUpdate();

@@ -1,0 +1,43 @@
+#include "engine/physics/Collider.h"
+
+#include <algorithm>
+
+#include "engine/core/AppState.h"
+#include "engine/layout/ComponentTypes.h"
+#include "engine/physics/Physics.h"
+
+namespace redoubt {
+
+REGISTER_COMPONENT(CircleCollider);
+REGISTER_COMPONENT(BeamCollider);
+
+void Collider::SetOn(bool on) {
+    on_ = on;
+    Refresh();
+}
+
+void Collider::OnCreate() {
+    for (const auto& component : node.Components()) {
+        if (auto* listener = dynamic_cast<TriggerListener*>(component.get())) listeners_.push_back(listener);
+    }
+}
+
+void Collider::Refresh() {
+    const bool live = on_ && IsEnabled();
+    if (live && !IsLive()) AppState<Physics>().Add(*this);
+    if (!live && IsLive()) AppState<Physics>().Remove(*this);
+}
+
+Shape CircleCollider::WorldShape() const {
+    Vec2 scale = node.scale;
+    for (const Node* above = node.Parent(); above; above = above->Parent()) scale *= above->scale;
+    return {node.WorldPosition(), radius * std::max(std::abs(scale.x), std::abs(scale.y))};
+}
+
+Shape BeamCollider::WorldShape() const {
+    const Affine world = node.WorldTransform();
+    const float width = glm::length(world.y);
+    return {world.origin, radius * width, world.x * length, endRadius * width};
+}
+
+}  // namespace redoubt

@@ -1,0 +1,141 @@
+#include "engine/physics/Physics.h"
+
+#include <algorithm>
+
+#include "engine/core/AppState.h"
+#include "engine/core/Failures.h"
+#include "engine/time/Time.h"
+
+namespace redoubt {
+
+template <class Found>
+void Physics::ForEachTouching(const Shape& shape, LayerMask layers, const Found& found) const {
+    for (int index = 0; index < LayerMask::kMostLayers; ++index) {
+        if (!layers.Has(index)) continue;
+        const Layer& layer = layers_[index];
+        const auto scan = [&](auto touches) {
+            for (const Circle& circle : layer.circles) {
+                if (touches(circle)) [[unlikely]] {
+                    found(layer.parties[&circle - layer.circles.data()]);
+                }
+            }
+        };
+        if (shape.IsCircle()) {
+            scan([shape](const Circle& circle) { return shape.CircleTouches(circle.centre, circle.radius); });
+        } else {
+            scan([shape](const Circle& circle) { return shape.SweepTouches(circle.centre, circle.radius); });
+        }
+    }
+}
+
+std::vector<Collider*> Physics::OverlapCircle(Vec2 centre, float radius, LayerMask layers) {
+    std::vector<Collider*> found;
+    AppState<Physics>().ForEachTouching({centre, radius}, layers, [&found](const Party& party) {
+        if (party.IsLive()) found.push_back(party.collider.Get());
+    });
+    return found;
+}
+
+void Physics::Step() {
+    if (Time::Delta() == 0) return;
+    PlaceCircles();
+    std::swap(contacts_, previous_);
+    FindContacts();
+    CarryOverContacts();
+
+    // Handlers may switch colliders on and off, but neither list of contacts changes its length meanwhile.
+    for (Contact& contact : previous_) End(contact);
+    for (Contact& contact : contacts_) {
+        if (!contact.older.IsLive() || !contact.younger.IsLive()) continue;
+        if (!contact.begun) {
+            Begin(contact);
+            continue;
+        }
+        Tell(contact.older, &TriggerListener::OnTriggerStay, contact.younger);
+        if (contact.begun) Tell(contact.younger, &TriggerListener::OnTriggerStay, contact.older);
+    }
+}
+
+void Physics::Add(Collider& collider) {
+    collider.life_ = ++lives_;
+    const Party party{collider, collider.life_};
+    if (!collider.touches_.IsEmpty()) sensors_.push_back(party);
+
+    for (int index = 0; index < LayerMask::kMostLayers; ++index) {
+        if (!collider.layers_.Has(index)) continue;
+        const Shape shape = collider.WorldShape();
+        layers_[index].parties.push_back(party);
+        layers_[index].circles.push_back({shape.centre, shape.radius});
+    }
+}
+
+void Physics::Remove(Collider& collider) {
+    const std::uint32_t life = std::exchange(collider.life_, 0);
+    if (collider.contacts_ == 0) return;
+    for (std::vector<Contact>* list : {&previous_, &contacts_}) {
+        for (Contact& contact : *list) {
+            if (contact.older.life == life || contact.younger.life == life) End(contact);
+        }
+    }
+}
+
+void Physics::PlaceCircles() {
+    const auto isStale = [](const Party& party) { return !party.IsLive(); };
+    std::erase_if(sensors_, isStale);
+    for (Layer& layer : layers_) {
+        std::erase_if(layer.parties, isStale);
+        layer.circles.clear();
+        for (const Party& party : layer.parties) {
+            const Shape shape = party.collider->WorldShape();
+            layer.circles.push_back({shape.centre, shape.radius});
+        }
+    }
+}
+
+void Physics::FindContacts() {
+    contacts_.clear();
+    for (const Party& sensor : sensors_) {
+        ForEachTouching(sensor.collider->WorldShape(), sensor.collider->touches_, [&](const Party& other) {
+            if (sensor.life < other.life) contacts_.push_back({sensor, other});
+            if (other.life < sensor.life) contacts_.push_back({other, sensor});
+        });
+    }
+    std::ranges::sort(contacts_, {}, &Contact::Key);
+    // Two colliders that each touch the other's layer have found each other twice.
+    const auto repeats = std::ranges::unique(contacts_, {}, &Contact::Key);
+    contacts_.erase(repeats.begin(), repeats.end());
+}
+
+void Physics::CarryOverContacts() {
+    auto old = previous_.begin();
+    for (Contact& contact : contacts_) {
+        while (old != previous_.end() && old->Key() < contact.Key()) ++old;
+        if (old != previous_.end() && old->Key() == contact.Key()) std::swap(contact.begun, old->begun);
+    }
+}
+
+void Physics::Begin(Contact& contact) {
+    contact.begun = true;
+    ++contact.older.collider->contacts_;
+    ++contact.younger.collider->contacts_;
+    Tell(contact.older, &TriggerListener::OnTriggerEnter, contact.younger);
+    if (contact.begun) Tell(contact.younger, &TriggerListener::OnTriggerEnter, contact.older);
+}
+
+void Physics::End(Contact& contact) {
+    if (!std::exchange(contact.begun, false)) return;
+    if (!contact.older.collider || !contact.younger.collider) return;
+    --contact.older.collider->contacts_;
+    --contact.younger.collider->contacts_;
+    Tell(contact.older, &TriggerListener::OnTriggerExit, contact.younger);
+    Tell(contact.younger, &TriggerListener::OnTriggerExit, contact.older);
+}
+
+void Physics::Tell(const Party& party, Hook hook, const Party& other) {
+    for (TriggerListener* listener : party.collider->listeners_) {
+        if (!party.IsLive() || !party.collider->node.IsActiveInTree()) return;
+        Guarded([&] { (listener->*hook)(*other.collider); });
+    }
+}
+
+}  // namespace redoubt
