@@ -1,4 +1,5 @@
-// A step of the engine with 200 enemies and 100 shots, against the least that finding their contacts can cost.
+// A step of the engine with 200 enemies and 100 shots, against the least that finding their contacts can
+// cost.
 
 #include "Allocations.h"
 #include "engine/Engine.h"
@@ -30,8 +31,8 @@ std::vector<Mover> Movers() {
     std::vector<Mover> movers;
     for (int i = 0; i < kEnemies + kShots; ++i) {
         const float speed = i < kEnemies ? 1 : 14;
-        movers.push_back(
-            {random.InsideUnitCircle() * kFieldRadius, Direction(random.Range(0.0f, 360.0f)) * speed / 60.0f});
+        movers.push_back({random.InsideUnitCircle() * kFieldRadius,
+                          Direction(random.Range(0.0f, 360.0f)) * speed / 60.0f});
     }
     return movers;
 }
