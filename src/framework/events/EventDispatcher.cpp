@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/AppState.h"
+#include "engine/scene/Scenes.h"
 
 namespace redoubt {
 namespace {
@@ -12,6 +13,12 @@ struct Bus {
 };
 
 }  // namespace
+
+void EventDispatcher::Init() {
+    Scenes::Unloaded().Connect([](bool wasFirst) {
+        if (!wasFirst) Clear();
+    });
+}
 
 void EventDispatcher::Clear() {
     for (Multicast& listeners : AppState<Bus>().listeners) listeners.Clear();

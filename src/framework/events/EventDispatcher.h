@@ -22,7 +22,9 @@ public:
 
     static void PostEvent(EventID id, const EventPayload& payload = {}) { ListenersOf(id).Invoke(payload); }
 
-    /// Drops every listener, those of persistent objects too.
+    /// Start hook. From then on, the unloading of any scene but the first drops every listener, those of
+    /// persistent objects too.
+    static void Init();
     static void Clear();
 
 private:
