@@ -70,6 +70,16 @@ bool DataFolder::Exists(std::string_view name) const {
     return fs::exists(PathOf(name), error);
 }
 
+std::vector<std::string> DataFolder::NamesEndingIn(std::string_view ending) const {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path_, error)) {
+        std::string name = entry.path().filename();
+        if (name.ends_with(ending)) names.push_back(std::move(name));
+    }
+    return names;
+}
+
 std::uintmax_t DataFolder::SizeOf(std::string_view name) const {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(PathOf(name), error);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace redoubt {
 
@@ -22,6 +23,7 @@ public:
 
     std::string PathOf(std::string_view name) const;
     bool Exists(std::string_view name) const;
+    std::vector<std::string> NamesEndingIn(std::string_view ending) const;
     /// 0 for a file that is missing.
     std::uintmax_t SizeOf(std::string_view name) const;
     /// Nothing for a file that is missing.

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/PreferenceDatabase.h"
+#include "engine/storage/Storage.h"
+
+namespace redoubt {
+
+/// A data folder whose save is sound. Opening it copies the save as "*.last-good"; a damaged one is first
+/// set aside as "*.damaged-<n>" and the previous copy put in its place.
+class SaveFolder {
+public:
+    explicit SaveFolder(std::string path);
+
+    const DataFolder& Folder() const { return folder_; }
+    PreferenceDatabase& Database() { return *database_; }
+    /// What became of the save, if it was damaged.
+    std::optional<StorageNotice> Recovery() const { return recovery_; }
+
+private:
+    bool TryOpenDatabase();
+    StorageNotice Recover();
+    void SetDatabaseAside();
+    std::string CopyAside(const std::string& name);
+    void RestoreFiles();
+    void TakeLastGoodCopy();
+
+    DataFolder folder_;
+    std::optional<PreferenceDatabase> database_;
+    std::optional<StorageNotice> recovery_;
+};
+
+}  // namespace redoubt
