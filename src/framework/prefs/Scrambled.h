@@ -21,7 +21,9 @@ public:
     Scrambled& operator++() { return *this = Narrow(value() + 1.0); }
     Scrambled& operator--() { return *this = Narrow(value() - 1.0); }
     /// Dividing by 0 gives 0.
-    Scrambled operator/(const auto& divisor) const { return divisor == 0 ? 0 : Narrow(1.0 * value() / divisor); }
+    Scrambled operator/(const auto& divisor) const {
+        return divisor == 0 ? 0 : Narrow(1.0 * value() / divisor);
+    }
 
 private:
     static T Narrow(double number) {
