@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/actors/GameActor.h"
+#include "rules/bots/BotChallengeManager.h"
+
+namespace redoubt {
+
+/// Holds the bots.
+class BotCtrl : public GameActor {
+public:
+    int GetCountUW() const { return static_cast<int>(datas.bots.All().size()); }
+    const BotChallengeManager& BotManager() const { return datas; }
+
+    const BotChallengeManager datas{Table::Load("data/bots.json")};
+};
+
+}  // namespace redoubt

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "rules/common/Catalog.h"
+#include "rules/lab/Subject_SO.h"
+
+namespace redoubt {
+
+using SubjectList = std::vector<const Subject_SO*>;
+
+/// The research table. Its lists hold the subjects that a player can come to research.
+class SO_LabManager {
+public:
+    explicit SO_LabManager(const Table& table);
+
+    const Subject_SO& GetSingleSubjectById(IdSubjectType id) const { return subjects[id]; }
+    /// One group's rows, in order.
+    const SubjectList& GetAllSubjectByType(SubjectType type) const { return subjectDicts.at(type); }
+    SubjectList GetAllSubject() const;
+
+    Catalog<IdSubjectType, Subject_SO> subjects;
+
+private:
+    std::map<SubjectType, SubjectList> subjectDicts;
+};
+
+}  // namespace redoubt

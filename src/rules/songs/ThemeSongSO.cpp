@@ -1,0 +1,29 @@
+#include "rules/songs/ThemeSongSO.h"
+
+#include "engine/core/AppState.h"
+#include "framework/language/LanguageManager.h"
+
+namespace redoubt {
+
+std::string ThemeSongData::Name() const {
+    return LanguageManager::GetText(name);
+}
+
+const ThemeSongSO& ThemeSongSO::Shared() {
+    const ThemeSongSO* loaded = FindAppState<ThemeSongSO>();
+    return loaded ? *loaded : MakeAppState<ThemeSongSO>(Table::Load("data/songs.json"));
+}
+
+ThemeSongSO::ThemeSongSO(const Table& table) {
+    for (const Table& row : table.Items()) {
+        const std::string id = row["id"].Text();
+        const ThemeSongData song{row["actor"].Text(), id, "song_" + id, "songs/" + id};
+        themeSongDicts.Add(row, row["id"].Enum<TypeSong>(), song);
+    }
+    for (const TypeSong type : EnumValues<TypeSong>()) {
+        const bool namesSong = type != TypeSong::Default && type != TypeSong::None;
+        table.Require(!namesSong || GetThemeSong(type), "lacks " + EnumName(type));
+    }
+}
+
+}  // namespace redoubt

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "rules/workshop/SO_UpgradeInforManager.h"
+#include "rules/workshop/SO_UpgradeTowerManager.h"
+
+namespace redoubt {
+
+/// The authored workshop, read and checked: its stats, and the tabs whose clusters point at them.
+struct WorkshopTable {
+    explicit WorkshopTable(const Table& table);
+
+    SO_UpgradeInforManager stats;
+    SO_UpgradeTowerManager tabs;
+};
+
+}  // namespace redoubt
