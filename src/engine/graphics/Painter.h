@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "engine/core/Color.h"
@@ -9,18 +11,33 @@
 #include "engine/graphics/Font.h"
 #include "engine/graphics/Picture.h"
 
+struct SDL_Renderer;
+
 namespace redoubt {
 
 NAMED_ENUM(Blend, normal, add);
+
+/// One point on the middle line of a ribbon.
+struct RibbonPoint {
+    Vec2 position;
+    float width;
+    Color color;
+};
 
 /// Draws smooth-edged shapes, pictures and text, batched. Coordinates have y pointing down and go through
 /// the transform to the pixels of the target; angles are degrees, clockwise from the x axis.
 class Painter {
 public:
+    explicit Painter(SDL_Renderer& renderer);
+    ~Painter();
+
     void SetTransform(const Affine& toPixels);
     /// In pixels of the target; nothing lifts the clip.
     void SetClip(std::optional<Rect> pixels);
     void SetBlend(Blend blend);
+    /// Whether upright things that keep their scale are moved onto whole pixels, as they are when a frame
+    /// begins. That makes them sharp, but makes slow movement jerky.
+    void SetSnapping(bool snapping);
 
     /// A rounded rectangle that shades from `top` to `bottom`. The radius is cut down to fit.
     void Fill(const Rect& rect, float radius, Color top, Color bottom);
@@ -28,11 +45,30 @@ public:
     void Outline(const Rect& rect, float radius, float width, Color color);
     /// Part of a ring; an inner radius of 0 makes it a slice of a disc.
     void Arc(Vec2 centre, float innerRadius, float outerRadius, float from, float sweep, Color color);
+    /// A line with round ends.
     void Line(Vec2 from, Vec2 to, float width, Color color);
+    /// A band along points. `softness`, from 0 to 1, is the share of its width over which its sides fade.
+    void Ribbon(std::span<const RibbonPoint> points, float softness);
+    /// A disc of light that fades from its centre to nothing at its rim.
+    void Glow(Vec2 centre, float radius, Color color);
+
     /// Stretches the picture over the rectangle.
     void Draw(const Picture& picture, const Rect& rect, Color tint);
+    /// As `Draw`, but the picture's whole shape has the one colour.
+    void DrawSilhouette(const Picture& picture, const Rect& rect, Color color);
     /// One line of UTF-8 text, starting at a point on its baseline.
     void Text(std::string_view text, Vec2 start, const Font& font, Color color);
+
+    /// Sends what has been drawn so far to the renderer.
+    void Flush();
+    /// Ends the frame, and goes back to no transform, no clip, normal blending and snapping. Returns the
+    /// number of draw calls that the frame took.
+    int EndFrame();
+
+private:
+    struct State;
+
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace redoubt

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "engine/core/Math.h"
 
 namespace redoubt {
+
+struct Bitmap;
 
 /// A cheap reference to a picture, which is rasterised when it is drawn and at the size it is drawn.
 class Picture {
@@ -23,10 +26,15 @@ public:
     explicit operator bool() const { return source_ != nullptr; }
     bool operator==(const Picture&) const = default;
 
-private:
-    friend class Painter;
+    /// The same for pictures of the same content, also after a restart.
+    std::size_t Fingerprint() const;
+    /// The picture with its longer side `length` pixels long. A decoded one is never enlarged.
+    Bitmap Rasterise(int length) const;
 
-    Source* source_ = nullptr;
+private:
+    explicit Picture(const Source& source) : source_(&source) {}
+
+    const Source* source_ = nullptr;
 };
 
 }  // namespace redoubt

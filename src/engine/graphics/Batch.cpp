@@ -1,0 +1,73 @@
+#include "engine/graphics/Batch.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+namespace redoubt {
+namespace {
+
+SDL_BlendMode Premultiplied() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                      SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+}  // namespace
+
+Batch::Batch(SDL_Renderer& renderer) : renderer_(renderer) {
+    RequireSdl(SDL_SetRenderDrawBlendMode(&renderer, Premultiplied()) == 0,
+               "blend with this graphics driver");
+}
+
+void Batch::Use(SDL_Texture* texture, bool opaque) {
+    if (texture == texture_ && opaque == opaque_) return;
+    Flush();
+    texture_ = texture;
+    opaque_ = opaque;
+}
+
+void Batch::SetClip(std::optional<Rect> pixels) {
+    if (pixels ? clip_ && clip_->min == pixels->min && clip_->size == pixels->size : !clip_) return;
+    Flush();
+    clip_ = pixels;
+}
+
+void Batch::AddGrid(int first, int rows, int columns) {
+    std::size_t next = indices_.size();
+    indices_.resize(next + 6 * static_cast<std::size_t>((rows - 1) * (columns - 1)));
+    for (int row = 0; row + 1 < rows; ++row) {
+        for (int column = 0; column + 1 < columns; ++column) {
+            const int above = first + row * columns + column, below = above + columns;
+            for (const int index : {above, above + 1, below, above + 1, below + 1, below})
+                indices_[next++] = index;
+        }
+    }
+}
+
+void Batch::Flush() {
+    const bool clippedAway = clip_ && (clip_->size.x < 1 || clip_->size.y < 1);
+    if (!indices_.empty() && !clippedAway) {
+        const Rect area = clip_.value_or(Rect{});
+        const SDL_Rect clip{ToInt(area.min.x), ToInt(area.min.y), ToInt(area.size.x), ToInt(area.size.y)};
+        SDL_RenderSetClipRect(&renderer_, clip_ ? &clip : nullptr);
+
+        const SDL_BlendMode blend = opaque_ ? SDL_BLENDMODE_NONE : Premultiplied();
+        texture_ ? SDL_SetTextureBlendMode(texture_, blend) : SDL_SetRenderDrawBlendMode(&renderer_, blend);
+
+        const Vertex& first = vertices_.front();
+        SDL_RenderGeometryRaw(&renderer_, texture_, &first.position.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
+                              sizeof(Vertex), NextVertex(), indices_.data(),
+                              static_cast<int>(indices_.size()), sizeof(int));
+        ++drawCalls_;
+    }
+    vertices_.clear();
+    indices_.clear();
+}
+
+int Batch::TakeDrawCalls() {
+    return std::exchange(drawCalls_, 0);
+}
+
+}  // namespace redoubt

@@ -1,0 +1,189 @@
+#include "engine/graphics/Painter.h"
+
+#include <bit>
+#include <glm/common.hpp>
+
+#include "engine/graphics/Rasters.h"
+#include "engine/graphics/Shapes.h"
+#include "engine/graphics/Typeface.h"
+
+namespace redoubt {
+namespace {
+
+bool IsEmpty(const Rect& rect) {
+    return !(rect.size.x > 0 && rect.size.y > 0);
+}
+
+/// The length in pixels of the longer side of a picture that is fine enough for both sides of `pixels`.
+float LengthFor(const Picture& picture, Vec2 pixels) {
+    const Vec2 size = picture.Size();
+    return std::max(pixels.x / size.x, pixels.y / size.y) * std::max(size.x, size.y);
+}
+
+}  // namespace
+
+struct Painter::State {
+    explicit State(SDL_Renderer& renderer) : batch(renderer), cache(renderer, batch) {}
+
+    /// Whether to draw on whole pixels. A scale that the last frame didn't have is one that a tween is
+    /// changing.
+    bool Snaps() {
+        if (!snapping || !pen.IsUpright()) return false;
+        return scales.Repeats(std::bit_cast<std::uint64_t>(pen.scale)) || isFirstFrame;
+    }
+
+    /// Square shapes keep their edges, to meet their neighbours; round ones keep their size, to stay round.
+    Rect Snapped(const Rect& rect, float radius) {
+        if (!Snaps()) return rect;
+        const Vec2 min = glm::round(pen.toPixels * rect.min);
+        const Vec2 size = glm::round(radius > 0 ? rect.size * pen.scale : pen.toPixels * rect.Max() - min);
+        return {(min - pen.toPixels.origin) / pen.scale, glm::max(size, 1.0f) / pen.scale};
+    }
+
+    /// Draws a patch whose pixels `place` maps to those of the target.
+    void Stamp(const Patch& patch, const Affine& place, Pixel ink) {
+        if (!patch.texture) return;
+        batch.Use(patch.texture, patch.opaque && ink.a == 255);
+        const int first = batch.NextVertex();
+        // Reaching into the transparent border smooths the edges of a picture that is turned.
+        const float margin = patch.opaque ? 0 : 0.5f;
+        for (const float y : {-margin, patch.size.y + margin}) {
+            for (const float x : {-margin, patch.size.x + margin}) {
+                batch.AddVertex(place * Vec2{x, y}, ink, patch.corner + Vec2{x, y} * patch.texel);
+            }
+        }
+        batch.AddGrid(first, 2, 2);
+    }
+
+    void Stretch(const Patch& patch, const Rect& rect, Color tint) {
+        Stamp(patch, pen.toPixels * Affine::From(rect.min, 0, rect.size / patch.size), pen.Ink(tint));
+    }
+
+    Batch batch;
+    TextureCache cache;
+    Pen pen;
+    Rasters rasters{cache};
+    Shapes shapes{batch, cache, pen};
+    FrameMemory scales;
+    bool snapping = true;
+    bool isFirstFrame = true;
+};
+
+Painter::Painter(SDL_Renderer& renderer) : state_(std::make_unique<State>(renderer)) {}
+
+Painter::~Painter() = default;
+
+void Painter::SetTransform(const Affine& toPixels) {
+    state_->pen.toPixels = toPixels;
+    state_->pen.scale = {glm::length(toPixels.x), glm::length(toPixels.y)};
+}
+
+void Painter::SetClip(std::optional<Rect> pixels) {
+    if (pixels) pixels = Rect{glm::round(pixels->min), glm::round(pixels->Max()) - glm::round(pixels->min)};
+    state_->batch.SetClip(pixels);
+}
+
+void Painter::SetBlend(Blend blend) {
+    state_->pen.blend = blend;
+}
+
+void Painter::SetSnapping(bool snapping) {
+    state_->snapping = snapping;
+}
+
+void Painter::Fill(const Rect& rect, float radius, Color top, Color bottom) {
+    if (IsEmpty(rect) || !(state_->pen.Shows(top) || state_->pen.Shows(bottom))) return;
+    state_->shapes.Fill(state_->Snapped(rect, radius), radius, top, bottom);
+}
+
+void Painter::Outline(const Rect& rect, float radius, float width, Color color) {
+    if (IsEmpty(rect) || width <= 0 || !state_->pen.Shows(color)) return;
+    const float scale = state_->pen.MeanScale();
+    if (state_->Snaps()) width = std::max(1.0f, std::round(width * scale)) / scale;
+    state_->shapes.Outline(state_->Snapped(rect, radius), radius, width, color);
+}
+
+void Painter::Arc(Vec2 centre, float innerRadius, float outerRadius, float from, float sweep, Color color) {
+    if (!(outerRadius > innerRadius && outerRadius > 0) || sweep == 0 || !state_->pen.Shows(color)) return;
+    state_->shapes.Arc(centre, std::max(innerRadius, 0.0f), outerRadius, from, sweep, color);
+}
+
+void Painter::Line(Vec2 from, Vec2 to, float width, Color color) {
+    if (width <= 0 || !state_->pen.Shows(color)) return;
+    const Affine outer = state_->pen.toPixels;
+    SetTransform(outer * Affine::From((from + to) / 2.0f, AngleOf(to - from), {1, 1}));
+    state_->shapes.Fill(Rect::Around({0, 0}, {glm::distance(from, to) + width, width}), width, color, color);
+    SetTransform(outer);
+}
+
+void Painter::Ribbon(std::span<const RibbonPoint> points, float softness) {
+    if (points.size() > 1 && state_->pen.Shows(Color{})) state_->shapes.Ribbon(points, softness);
+}
+
+void Painter::Glow(Vec2 centre, float radius, Color color) {
+    if (radius > 0 && state_->pen.Shows(color)) state_->shapes.Glow(centre, radius, color);
+}
+
+void Painter::Draw(const Picture& picture, const Rect& rect, Color tint) {
+    State& state = *state_;
+    if (!picture || IsEmpty(rect) || !state.pen.Shows(tint)) return;
+    const Vec2 pixels = rect.size * state.pen.scale;
+    const float length = LengthFor(picture, pixels);
+
+    const Patch* exact = state.Snaps() ? state.rasters.ExactPicture(picture, ToInt(length + 0.5f)) : nullptr;
+    if (!exact) return state.Stretch(state.rasters.ScalablePicture(picture, length, false), rect, tint);
+
+    const Vec2 misfit = glm::abs(exact->size - pixels);
+    if (exact->opaque || std::max(misfit.x, misfit.y) > 2)
+        return state.Stretch(*exact, state.Snapped(rect, 0), tint);
+    state.Stamp(*exact, {.origin = glm::round(state.pen.toPixels * rect.min)}, state.pen.Ink(tint));
+}
+
+void Painter::DrawSilhouette(const Picture& picture, const Rect& rect, Color color) {
+    State& state = *state_;
+    if (!picture || IsEmpty(rect) || !state.pen.Shows(color)) return;
+    const float length = LengthFor(picture, rect.size * state.pen.scale);
+    state.Stretch(state.rasters.ScalablePicture(picture, length, true), rect, color);
+}
+
+void Painter::Text(std::string_view text, Vec2 start, const Font& font, Color color) {
+    State& state = *state_;
+    const Pen& pen = state.pen;
+    if (font.size <= 0 || !pen.Shows(color)) return;
+    const float pixels = font.size * std::max(pen.scale.x, pen.scale.y);
+    const bool snaps = pen.scale.x == pen.scale.y && state.Snaps();
+    const float em = Rasters::EmFor(pixels, snaps);
+    const Pixel ink = pen.Ink(color);
+    const Vec2 origin = glm::round(pen.toPixels * start);
+    const Affine fromEms = pen.toPixels * Affine::From(start, 0, Vec2{font.size / em});
+
+    Typeface::Of(font.weight).Lay(text, [&](char32_t character, float along) {
+        if (snaps) {
+            const int place = ToInt(along * pixels * Rasters::kShifts + 0.5f);
+            const Patch& glyph = state.rasters.Glyph(font.weight, character, em, place % Rasters::kShifts);
+            state.Stamp(glyph, {.origin = origin + Vec2{place / Rasters::kShifts, 0} + glyph.offset}, ink);
+        } else {
+            const Patch& glyph = state.rasters.Glyph(font.weight, character, em, 0);
+            state.Stamp(glyph, fromEms * Affine{.origin = Vec2{along * em, 0} + glyph.offset}, ink);
+        }
+    });
+}
+
+void Painter::Flush() {
+    state_->batch.Flush();
+}
+
+int Painter::EndFrame() {
+    State& state = *state_;
+    Flush();
+    SetClip(std::nullopt);
+    state.pen = {};
+    state.snapping = true;
+    state.isFirstFrame = false;
+    state.scales.NextFrame();
+    state.rasters.NextFrame();
+    state.cache.NextFrame();
+    return state.batch.TakeDrawCalls();
+}
+
+}  // namespace redoubt

@@ -1,0 +1,63 @@
+#include "engine/graphics/Rasters.h"
+
+#include "engine/graphics/Typeface.h"
+
+namespace redoubt {
+namespace {
+
+constexpr float kSmallestShared = 16;
+constexpr int kLongestPicture = 2048;
+/// Pictures that are scaled anyway are rarely worth more than this, and take long to rasterise.
+constexpr float kLongestShared = 768;
+constexpr float kLargestEm = 512;
+constexpr float kEmSteps = 4;
+
+/// The shared sizes are 16, 24, 32, 48, 64, 96 and so on.
+int SharedSize(float pixels, float most) {
+    const float size = std::clamp(pixels, kSmallestShared, most);
+    const float power = std::exp2(std::ceil(std::log2(size)));
+    return ToInt(size <= power * 0.75f ? power * 0.75f : power);
+}
+
+TextureCache::Key PictureKey(const Picture& picture, int length, bool silhouette = false) {
+    return picture.Fingerprint() + static_cast<TextureCache::Key>(length) * 2 + (silhouette ? 1 : 0);
+}
+
+}  // namespace
+
+const Patch* Rasters::ExactPicture(const Picture& picture, int length) {
+    if (length < 1 || length > kLongestPicture) return nullptr;
+    const TextureCache::Key key = PictureKey(picture, length);
+    if (const Patch* known = cache_.Find(key)) return known;
+
+    const bool missedBefore = missing_.Repeats(picture.Fingerprint());
+    const bool sameLength = missing_.Repeats(key);
+    return missedBefore && !sameLength ? nullptr : &cache_.Add(key, picture.Rasterise(length));
+}
+
+const Patch& Rasters::ScalablePicture(const Picture& picture, float length, bool silhouette) {
+    const int shared = SharedSize(length, kLongestShared);
+    const TextureCache::Key key = PictureKey(picture, shared, silhouette);
+    if (const Patch* known = cache_.Find(key)) return *known;
+
+    Bitmap bitmap = picture.Rasterise(shared);
+    if (silhouette) bitmap.Whiten();
+    return cache_.Add(key, bitmap);
+}
+
+float Rasters::EmFor(float pixels, bool exact) {
+    if (exact && pixels <= kLargestEm) return std::max(1.0f, std::round(pixels * kEmSteps) / kEmSteps);
+    return static_cast<float>(SharedSize(pixels, kLargestEm));
+}
+
+const Patch& Rasters::Glyph(FontWeight weight, char32_t character, float em, int shift) {
+    using Key = TextureCache::Key;
+    const Key key =
+        Key{character} << 32 | ToInt<Key>(em * kEmSteps) << 8 | static_cast<Key>(weight) << 4 | shift;
+    if (const Patch* known = cache_.Find(key)) return *known;
+
+    const auto glyph = Typeface::Of(weight).Rasterise(character, em, static_cast<float>(shift) / kShifts);
+    return cache_.Add(key, glyph.bitmap, glyph.offset);
+}
+
+}  // namespace redoubt

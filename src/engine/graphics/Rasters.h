@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/graphics/Font.h"
+#include "engine/graphics/FrameMemory.h"
+#include "engine/graphics/Picture.h"
+#include "engine/graphics/TextureCache.h"
+
+namespace redoubt {
+
+/// Chooses the sizes at which pictures and characters are rasterised. What holds still gets its exact size,
+/// and is sharp. What grows, turns or glides shares a few sizes, and is scaled down from the next one up.
+class Rasters {
+public:
+    /// How many places within a pixel a character can start at.
+    static constexpr int kShifts = 4;
+
+    explicit Rasters(TextureCache& cache) : cache_(cache) {}
+
+    /// The picture with its longer side `length` pixels long; null while that length keeps changing.
+    const Patch* ExactPicture(const Picture& picture, int length);
+    /// The picture at a shared size that is good for `length`; all in white if it is a `silhouette`.
+    const Patch& ScalablePicture(const Picture& picture, float length, bool silhouette);
+
+    /// The em at which to rasterise text that is drawn with an em of `pixels`.
+    static float EmFor(float pixels, bool exact);
+    const Patch& Glyph(FontWeight weight, char32_t character, float em, int shift);
+
+    void NextFrame() { missing_.NextFrame(); }
+
+private:
+    TextureCache& cache_;
+    FrameMemory missing_;
+};
+
+}  // namespace redoubt
