@@ -44,7 +44,8 @@ Signal MixTracks(const Piece& piece) {
     Signal mix, toEcho, toRoom;
     for (const Track& track : piece.tracks) {
         const Signal signal = RenderTrack(track);
-        const Vec2 gain = Panned(track.pan) * (track.loudness ? GainFor(signal, *track.loudness) : track.level);
+        const Vec2 gain =
+            Panned(track.pan) * (track.loudness ? GainFor(signal, *track.loudness) : track.level);
         MixInto(mix, signal, gain);
         if (track.echo > 0) MixInto(toEcho, signal, gain * track.echo);
         if (track.reverb > 0) MixInto(toRoom, signal, gain * track.reverb);
@@ -71,7 +72,8 @@ void TrimTail(Signal& signal) {
     const float silence = FromDecibels(kSilenceDecibels);
     while (!signal.empty() && glm::length(signal.back()) < silence) signal.pop_back();
     const std::size_t fade = std::min(signal.size(), Frames(kClosingFade));
-    for (std::size_t i = 0; i < fade; ++i) signal.rbegin()[i] *= static_cast<float>(i) / static_cast<float>(fade);
+    for (std::size_t i = 0; i < fade; ++i)
+        signal.rbegin()[i] *= static_cast<float>(i) / static_cast<float>(fade);
 }
 
 }  // namespace
@@ -84,7 +86,8 @@ Signal Mixdown(const Piece& piece) {
     const float gain = GainFor(mix, piece.loudness);
     for (Vec2& frame : mix) {
         frame *= gain;
-        if (!(std::abs(frame.x) < 1 && std::abs(frame.y) < 1)) throw std::runtime_error("it clips at this loudness");
+        if (!(std::abs(frame.x) < 1 && std::abs(frame.y) < 1))
+            throw std::runtime_error("it clips at this loudness");
     }
     if (piece.loopLength == 0) TrimTail(mix);
     return mix;

@@ -49,7 +49,8 @@ std::vector<Step> ReadBars(std::span<const std::string> words, int barCount, con
             bars.back().push_back(word);
         }
     }
-    if (barCount % bars.size() != 0) line.Fail(fmt::format("{} bars don't fit into {}", bars.size(), barCount));
+    if (barCount % bars.size() != 0)
+        line.Fail(fmt::format("{} bars don't fit into {}", bars.size(), barCount));
 
     std::vector<Step> steps;
     for (int number = 0; number < barCount; ++number) {

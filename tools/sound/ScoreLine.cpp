@@ -33,7 +33,8 @@ std::vector<ScoreLine> ScoreLine::ReadFile(const std::string& path) {
         if (Trim(content).empty()) continue;
         ScoreLine line(fmt::format("{}:{}", path, number), content);
         std::vector<ScoreLine>* siblings = &lines;
-        while (!siblings->empty() && siblings->back().indent_ < line.indent_) siblings = &siblings->back().children_;
+        while (!siblings->empty() && siblings->back().indent_ < line.indent_)
+            siblings = &siblings->back().children_;
         siblings->push_back(std::move(line));
     }
     return lines;

@@ -18,7 +18,9 @@ public:
     const std::string& Keyword() const { return words_.front(); }
     /// The word after the keyword.
     const std::string& Name() const;
-    std::span<const std::string> WordsFrom(std::size_t first) const { return std::span(words_).subspan(first); }
+    std::span<const std::string> WordsFrom(std::size_t first) const {
+        return std::span(words_).subspan(first);
+    }
     const std::vector<ScoreLine>& Children() const { return children_; }
 
     std::optional<std::string> Text(const std::string& setting) const;
@@ -46,7 +48,8 @@ private:
 
 /// What `name` stands for among the things of one kind that a score has defined.
 template <class Thing>
-const Thing& Defined(const std::map<std::string, Thing>& things, const std::string& name, const ScoreLine& line) {
+const Thing& Defined(const std::map<std::string, Thing>& things, const std::string& name,
+                     const ScoreLine& line) {
     const auto found = things.find(name);
     if (found == things.end()) line.Fail("\"" + name + "\" is not defined");
     return found->second;

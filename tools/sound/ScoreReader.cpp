@@ -9,17 +9,37 @@ namespace redoubt {
 namespace {
 
 const std::map<std::string, Wave> kWaves = {
-    {"sine", Wave::Sine}, {"triangle", Wave::Triangle}, {"saw", Wave::Saw}, {"square", Wave::Square}, {"noise", Wave::Noise},
+    {"sine", Wave::Sine},     {"triangle", Wave::Triangle}, {"saw", Wave::Saw},
+    {"square", Wave::Square}, {"noise", Wave::Noise},
 };
 
 constexpr std::pair<const char*, float Layer::*> kLayerSettings[] = {
-    {"level", &Layer::level}, {"pan", &Layer::pan}, {"at", &Layer::at}, {"hz", &Layer::hz}, {"ratio", &Layer::ratio},
-    {"bend", &Layer::bend}, {"bend_time", &Layer::bendTime}, {"glide", &Layer::glide}, {"vibrato", &Layer::vibrato},
-    {"vibrato_rate", &Layer::vibratoRate}, {"voices", &Layer::voices}, {"detune", &Layer::detune}, {"fm", &Layer::fm},
-    {"fm_ratio", &Layer::fmRatio}, {"fm_decay", &Layer::fmDecay}, {"lowpass", &Layer::lowpass},
-    {"bandpass", &Layer::bandpass}, {"highpass", &Layer::highpass}, {"resonance", &Layer::resonance},
-    {"sweep", &Layer::sweep}, {"sweep_time", &Layer::sweepTime}, {"attack", &Layer::attack}, {"decay", &Layer::decay},
-    {"sustain", &Layer::sustain}, {"release", &Layer::release}, {"tremolo", &Layer::tremolo},
+    {"level", &Layer::level},
+    {"pan", &Layer::pan},
+    {"at", &Layer::at},
+    {"hz", &Layer::hz},
+    {"ratio", &Layer::ratio},
+    {"bend", &Layer::bend},
+    {"bend_time", &Layer::bendTime},
+    {"glide", &Layer::glide},
+    {"vibrato", &Layer::vibrato},
+    {"vibrato_rate", &Layer::vibratoRate},
+    {"voices", &Layer::voices},
+    {"detune", &Layer::detune},
+    {"fm", &Layer::fm},
+    {"fm_ratio", &Layer::fmRatio},
+    {"fm_decay", &Layer::fmDecay},
+    {"lowpass", &Layer::lowpass},
+    {"bandpass", &Layer::bandpass},
+    {"highpass", &Layer::highpass},
+    {"resonance", &Layer::resonance},
+    {"sweep", &Layer::sweep},
+    {"sweep_time", &Layer::sweepTime},
+    {"attack", &Layer::attack},
+    {"decay", &Layer::decay},
+    {"sustain", &Layer::sustain},
+    {"release", &Layer::release},
+    {"tremolo", &Layer::tremolo},
     {"tremolo_rate", &Layer::tremoloRate},
 };
 
@@ -58,7 +78,8 @@ Piece ReadSound(const ScoreLine& sound, const Instruments& instruments) {
     piece.loudness = sound.Number("loudness");
     piece.room = sound.Number("room", 0.9f);
     for (const ScoreLine& line : sound.Children()) {
-        piece.tracks.push_back(line.Keyword() == "play" ? ReadRun(line, instruments) : SingleHit(ReadLayer(line)));
+        piece.tracks.push_back(line.Keyword() == "play" ? ReadRun(line, instruments)
+                                                        : SingleHit(ReadLayer(line)));
         piece.tracks.back().reverb = sound.Number("reverb", 0);
     }
     return piece;

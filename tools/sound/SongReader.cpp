@@ -71,7 +71,8 @@ private:
     }
 
     void Append(const Section& section) {
-        const std::vector<Step> changes = ReadBars(section.harmony->WordsFrom(1), section.bars, *section.harmony);
+        const std::vector<Step> changes =
+            ReadBars(section.harmony->WordsFrom(1), section.bars, *section.harmony);
         for (const auto& [name, part] : section.parts) {
             Track& track = piece_.tracks[Defined(trackNumbers_, name, *part)];
             for (const Step& step : ReadBars(part->WordsFrom(1), section.bars, *part)) {

@@ -24,8 +24,9 @@ float Duration(const Layer& layer, float length) {
 }
 
 float Amplitude(const Layer& layer, float length, float time) {
-    float amplitude = time < layer.attack ? 0.5f - 0.5f * std::cos(kPi * time / layer.attack)
-                                          : Lerp(layer.sustain, 1.0f, FallPerStep(layer.decay, time - layer.attack));
+    float amplitude = time < layer.attack
+                          ? 0.5f - 0.5f * std::cos(kPi * time / layer.attack)
+                          : Lerp(layer.sustain, 1.0f, FallPerStep(layer.decay, time - layer.attack));
     if (layer.release > 0 && time > length) amplitude *= FallPerStep(layer.release, time - length);
     amplitude *= 1 - layer.tremolo * (0.5f + 0.5f * Sway(layer.tremoloRate, time));
     return amplitude * Clamp01((Duration(layer, length) - time) / kClosingFade);

@@ -34,7 +34,8 @@ std::string EncodeWave(const Signal& signal) {
     AppendLittleEndian(bytes, dataBytes, 4);
     for (const Vec2 frame : signal) {
         for (const float sample : {frame.x, frame.y}) {
-            AppendLittleEndian(bytes, ToInt<std::int16_t>(std::floor(sample * INT16_MAX + 0.5f)), kSampleBytes);
+            AppendLittleEndian(bytes, ToInt<std::int16_t>(std::floor(sample * INT16_MAX + 0.5f)),
+                               kSampleBytes);
         }
     }
     return bytes;
