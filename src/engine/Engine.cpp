@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/core/AppState.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Lifecycle.h"
@@ -28,6 +29,7 @@ void Engine::Step() {
     lifecycle.Update();
     routines.Step();
     Tween::Step();
+    Animator::Step();
     AppState<Physics>().Step();
     // Whatever appeared in this step fills itself in before it is first drawn.
     lifecycle.Start();

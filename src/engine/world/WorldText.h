@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/world/Renderer.h"
+
+namespace redoubt {
+
+/// One level line of text in the world, with a dark edge: `<text size="0.45" weight="heavy"/>`.
+class WorldText : public Renderer {
+public:
+    WorldText();
+
+    const std::string& Text() const { return text_; }
+    void SetText(std::string_view text) { text_ = text; }
+
+private:
+    float Reach() const override { return font_.size * static_cast<float>(text_.size()); }
+    void Paint(WorldPass& pass) override;
+
+    std::string text_;
+    Font font_;
+    Color edge_;
+    /// The share of the text that is left of the node.
+    float pivot_;
+};
+
+}  // namespace redoubt
