@@ -89,6 +89,10 @@ std::string Scenes::ActiveName() {
     return List().loaded.empty() ? "" : List().loaded.back()->Name();
 }
 
+Node& Scenes::ActiveRoot() {
+    return List().loaded.empty() ? PersistentRoot() : *List().loaded.back();
+}
+
 Node& Scenes::PersistentRoot() {
     return *List().persistent;
 }

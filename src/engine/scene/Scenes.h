@@ -33,6 +33,8 @@ public:
 
     /// The name of the scene loaded last, or an empty text.
     static std::string ActiveName();
+    /// The root of that scene, or the persistent root when there is none.
+    static Node& ActiveRoot();
     static Node& PersistentRoot();
     /// The root of every loaded scene, then the persistent root.
     static std::vector<Node*> Roots();

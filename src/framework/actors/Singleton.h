@@ -37,10 +37,10 @@ protected:
 };
 
 /// A start hook's way to make a persistent manager, on a node of that name, unless one exists.
-template <class T>
-T& CreatePersistent(std::string name) {
+template <class T, class... Args>
+T& CreatePersistent(std::string name, Args&&... args) {
     if (T* existing = T::instance()) return *existing;
-    return Scenes::PersistentRoot().AddChild(std::move(name)).Add<T>();
+    return Scenes::PersistentRoot().AddChild(std::move(name)).Add<T>(std::forward<Args>(args)...);
 }
 
 }  // namespace redoubt
