@@ -69,7 +69,8 @@ TEST_F(AudioOutputTest, ACrowdOfExplosionsIsTurnedDownNotClipped) {
     EXPECT_LE(std::ranges::max(recording), kCeiling);
     EXPECT_GE(std::ranges::min(recording), -kCeiling);
     // A clipped wave would lie flat against the ceiling for thousands of samples.
-    const auto atCeiling = std::ranges::count_if(recording, [](int sample) { return std::abs(sample) > kCeiling - 100; });
+    const auto atCeiling =
+        std::ranges::count_if(recording, [](int sample) { return std::abs(sample) > kCeiling - 100; });
     EXPECT_THAT(atCeiling, testing::AllOf(testing::Gt(0), testing::Lt(400)));
 }
 

@@ -25,7 +25,8 @@ TEST_F(AuthoringTest, CellsAreReadByTheirType) {
 }
 
 TEST_F(AuthoringTest, TheMapDrawersChoiceIsClampedToItsPieces) {
-    Node& palette = Build(R"(<node><node><DrawerElement size="1"/></node><node><DrawerElement size="2"/></node>
+    Node& palette =
+        Build(R"(<node><node><DrawerElement size="1"/></node><node><DrawerElement size="2"/></node>
                              <MapDrawer sourceIndex="7"/></node>)");
     EXPECT_EQ(palette.As<mapdrawer::MapDrawer>().size(), 2);
     EXPECT_EQ(root.AddChild("bare").Add<mapdrawer::MapDrawer>().size(), 0);

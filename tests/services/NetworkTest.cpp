@@ -38,14 +38,16 @@ TEST_F(NetworkTest, ADownloadFollowsRedirectsAndReportsItsProgress) {
     const std::string half("bytes\0with\0zeros", 16);
     std::atomic<bool> sawHalf = false;
     server.Get("/file", [&](const Request&, Response& response) {
-        response.set_content_provider(2 * half.size(), "video/mp4", [&](size_t offset, size_t, httplib::DataSink& sink) {
-            while (offset > 0 && !sawHalf && !over) Nap();
-            return sink.write(half.data(), half.size());
-        });
+        response.set_content_provider(2 * half.size(), "video/mp4",
+                                      [&](size_t offset, size_t, httplib::DataSink& sink) {
+                                          while (offset > 0 && !sawHalf && !over) Nap();
+                                          return sink.write(half.data(), half.size());
+                                      });
     });
     Redirect("/moved", "/file");
     Listen();
-    EXPECT_EQ(Download(host + "/moved", [&](float progress) { sawHalf = sawHalf || progress == 0.5f; }), half + half);
+    EXPECT_EQ(Download(host + "/moved", [&](float progress) { sawHalf = sawHalf || progress == 0.5f; }),
+              half + half);
 }
 
 TEST_F(NetworkTest, AWrongAnswerOrAddressYieldsNothing) {
@@ -81,9 +83,10 @@ TEST_F(NetworkTest, ASilentOrEndlessServerRunsIntoALimitAndHoldsUpNothing) {
         for (++*waiting; !over;) Nap();
     });
     server.Get("/endless", [](const Request&, Response& response) {
-        response.set_chunked_content_provider("text/plain", [chunk = std::string(4096, 'x')](size_t, httplib::DataSink& sink) {
-            return sink.write(chunk.data(), chunk.size());
-        });
+        response.set_chunked_content_provider(
+            "text/plain", [chunk = std::string(4096, 'x')](size_t, httplib::DataSink& sink) {
+                return sink.write(chunk.data(), chunk.size());
+            });
     });
     Listen();
 
@@ -106,15 +109,19 @@ TEST_F(NetworkTest, AnUploadPostsItsFormAndTellsOfFailure) {
         response.status = request.get_param_value("a b") == "1&2" && request.has_param("c") ? 200 : 400;
     });
     Listen();
-    EXPECT_FALSE(Await<bool>([&](auto done) { Downloader::Upload(host + "/form", {{"a b", "1&2"}, {"c", "3"}}, done); }));
+    EXPECT_FALSE(Await<bool>([&](auto done) {
+        Downloader::Upload(host + "/form", {{"a b", "1&2"}, {"c", "3"}}, done);
+    }));
     EXPECT_TRUE(Await<bool>([&](auto done) { Downloader::Upload(host + "/form", {}, done); }));
 }
 
 TEST_F(NetworkTest, ATranslationIsAskedForSafelyAndJoined) {
     const std::string awkward = "tháp & wave=2 #1 +50%";
     server.Get("/translate_a/single", [&](const Request& request, Response& response) {
-        const bool asExpected = request.get_param_value("q") == awkward && request.get_param_value("tl") == "vi-VN";
-        response.set_content(asExpected ? R"([[["One. ","x"],["Two.","y",null]],null,"en"])" : R"({"error":1})", "text/plain");
+        const bool asExpected =
+            request.get_param_value("q") == awkward && request.get_param_value("tl") == "vi-VN";
+        response.set_content(
+            asExpected ? R"([[["One. ","x"],["Two.","y",null]],null,"en"])" : R"({"error":1})", "text/plain");
     });
     Listen();
     const auto translate = [](const std::string& text) {
@@ -128,7 +135,9 @@ TEST_F(NetworkTest, ATranslationIsAskedForSafelyAndJoined) {
 }
 
 TEST_F(NetworkTest, NetworkTimeComesFromTheDateHeaderWithoutBeingWaitedFor) {
-    server.Get("/", [](const Request&, Response& response) { response.set_header("Date", "Tue, 02 Mar 2027 10:20:30 GMT"); });
+    server.Get("/", [](const Request&, Response& response) {
+        response.set_header("Date", "Tue, 02 Mar 2027 10:20:30 GMT");
+    });
     Listen();
     Clock::Simulate(DateTime(2020, 1, 1, 12, 0, 30), TimeSpan::FromHours(2));
     Device::Simulate({.culture = {}, .isReachable = true});

@@ -58,7 +58,8 @@ TEST_F(MediatorAdsTest, RevenueGoesToAnalytics) {
     service->onRevenue({"house", units.rewardID, "REWARDED", 0.25});
     Engine::Step();
     Storage::Commit();
-    EXPECT_THAT(folder.Read(std::string(AnalyticsLog::kFile)), testing::ContainsRegex(R"(ad_impression.*"value":0.25)"));
+    EXPECT_THAT(folder.Read(std::string(AnalyticsLog::kFile)),
+                testing::ContainsRegex(R"(ad_impression.*"value":0.25)"));
 }
 
 class ServiceManagerTest : public EngineTest {

@@ -16,7 +16,8 @@ protected:
     /// Runs the renderer on a score, and gives what it complained of.
     std::string Render(const std::string& score) {
         folder.Write("test.score", "instrument tone\n  sine sustain=1 release=0.01\n" + score);
-        const std::string command = "cd '" + folder.Path() + "' && '" + Assets::ProgramFolder() + "render_sounds' . test.score 2>errors";
+        const std::string command = "cd '" + folder.Path() + "' && '" + Assets::ProgramFolder() +
+                                    "render_sounds' . test.score 2>errors";
         const bool failed = std::system(command.c_str()) != 0;
         EXPECT_EQ(failed, !folder.Read("errors").empty());
         return folder.Read("errors");

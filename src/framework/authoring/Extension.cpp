@@ -14,7 +14,8 @@ std::string Extension::WithDecimalPoints(std::string_view cell) {
 
 std::optional<bool> Extension::ParseFlag(std::string_view text) {
     const auto spells = [text](std::string_view word) {
-        return std::ranges::equal(Trim(text), word, {}, [](unsigned char letter) { return std::tolower(letter); });
+        return std::ranges::equal(Trim(text), word, {},
+                                  [](unsigned char letter) { return std::tolower(letter); });
     };
     return spells("true") || spells("false") ? std::optional(spells("true")) : std::nullopt;
 }

@@ -13,7 +13,8 @@ public:
     static void Init();
 
     static Node& GetObject(const std::string& layout);
-    static Node& GetObjectPooled(const std::string& layout, Vec2 position = {0, 0}, float rotation = 0, float scale = 1);
+    static Node& GetObjectPooled(const std::string& layout, Vec2 position = {0, 0}, float rotation = 0,
+                                 float scale = 1);
     static Node& GetObjectPooled(const std::string& layout, Node& parent);
 };
 

@@ -31,7 +31,9 @@ public:
     virtual void OpenSavedGame(const std::string& /*name*/, OnOutcome onOpened) { onOpened(false); }
     virtual void ReadSavedGame(const std::string& /*name*/, OnBytes onRead) { onRead(std::nullopt); }
 
-    virtual void ReportScore(const std::string& /*board*/, std::int64_t /*score*/, OnOutcome onAnswer) { onAnswer(false); }
+    virtual void ReportScore(const std::string& /*board*/, std::int64_t /*score*/, OnOutcome onAnswer) {
+        onAnswer(false);
+    }
     /// An empty id shows all the boards.
     virtual void ShowLeaderboard(const std::string& /*board*/) {}
 };

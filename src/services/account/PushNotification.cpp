@@ -11,7 +11,8 @@ REGISTER_COMPONENT(PushNotification);
 void PushNotification::OnStart() {
     auto& messaging = AppState<PushMessaging>();
     messaging.onToken.Connect(*this, [](const std::string&) { Log::Info("Received Registration Token: "); });
-    messaging.onMessage.Connect(*this, [](const std::string& sender) { Log::Info("Received a new message from: " + sender); });
+    messaging.onMessage.Connect(
+        *this, [](const std::string& sender) { Log::Info("Received a new message from: " + sender); });
 }
 
 }  // namespace redoubt

@@ -19,10 +19,12 @@ void Downloader::CreateInstance() {
 }
 
 RoutineHandle Downloader::Download(const std::string& url, OnProgress onProgress, OnBody onResult) {
-    return Send(url, {}, std::move(onProgress), [onResult](HttpRequest& request) { onResult(UsableBody(request)); });
+    return Send(url, {}, std::move(onProgress),
+                [onResult](HttpRequest& request) { onResult(UsableBody(request)); });
 }
 
-RoutineHandle Downloader::Upload(const std::string& url, const HttpForm& form, std::function<void(bool)> onDone) {
+RoutineHandle Downloader::Upload(const std::string& url, const HttpForm& form,
+                                 std::function<void(bool)> onDone) {
     return Send(url, form, {}, [onDone](HttpRequest& request) { onDone(!request.Succeeded()); });
 }
 
@@ -30,7 +32,8 @@ RoutineHandle Downloader::ReadHeader(const std::string& url, std::string name, O
     return Send(url, {}, {}, [name, onResult](HttpRequest& request) { onResult(request.Header(name)); });
 }
 
-RoutineHandle Downloader::Send(const std::string& url, const std::optional<HttpForm>& form, OnProgress onProgress, OnDone onDone) {
+RoutineHandle Downloader::Send(const std::string& url, const std::optional<HttpForm>& form,
+                               OnProgress onProgress, OnDone onDone) {
     if (!instance()) return {};
     auto request = std::make_unique<HttpRequest>(url, instance()->limits, form);
     return instance()->Run(Follow(std::move(request), std::move(onProgress), std::move(onDone)));

@@ -22,7 +22,8 @@ public:
     /// Hands over nothing after an error, and for a body that is empty or a web page.
     static RoutineHandle Download(const std::string& url, OnProgress onProgress, OnBody onResult);
     /// Calls back with true when the upload failed.
-    static RoutineHandle Upload(const std::string& url, const HttpForm& form, std::function<void(bool)> onDone);
+    static RoutineHandle Upload(const std::string& url, const HttpForm& form,
+                                std::function<void(bool)> onDone);
     /// Hands over one header of the answer to a GET, whatever its status.
     static RoutineHandle ReadHeader(const std::string& url, std::string name, OnBody onResult);
 
@@ -31,7 +32,8 @@ public:
 private:
     using OnDone = std::function<void(HttpRequest&)>;
 
-    static RoutineHandle Send(const std::string& url, const std::optional<HttpForm>& form, OnProgress onProgress, OnDone onDone);
+    static RoutineHandle Send(const std::string& url, const std::optional<HttpForm>& form,
+                              OnProgress onProgress, OnDone onDone);
     static Routine Follow(std::unique_ptr<HttpRequest> request, OnProgress onProgress, OnDone onDone);
 };
 

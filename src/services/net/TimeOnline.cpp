@@ -20,10 +20,12 @@ void SetNow(DateTime utc) {
 }
 
 void AskHost(std::function<void(std::optional<DateTime>)> onAnswer) {
-    Downloader::ReadHeader(GameSettings::Instance().timeHost, "date", [onAnswer](std::optional<std::string> date) {
-        const std::optional<DateTime> time = DateTime::Parse(date.value_or(""), kHttpDatePattern);
-        onAnswer(time ? std::optional(DateTime::FromTicks(time->Ticks(), DateTimeKind::Utc)) : std::nullopt);
-    });
+    Downloader::ReadHeader(
+        GameSettings::Instance().timeHost, "date", [onAnswer](std::optional<std::string> date) {
+            const std::optional<DateTime> time = DateTime::Parse(date.value_or(""), kHttpDatePattern);
+            onAnswer(time ? std::optional(DateTime::FromTicks(time->Ticks(), DateTimeKind::Utc))
+                          : std::nullopt);
+        });
 }
 
 }  // namespace

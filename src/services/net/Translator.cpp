@@ -20,8 +20,9 @@ std::string JoinSegments(const Table& answer) {
 }  // namespace
 
 void Translator::Translate(const std::string& text, const std::string& targetLanguage, OnText onResult) {
-    const std::string url = fmt::format("{}/translate_a/single?client=gtx&sl=auto&tl={}&dt=t&q={}",
-                                        GameSettings::Instance().translationHost, UrlEncoded(targetLanguage), UrlEncoded(text));
+    const std::string url =
+        fmt::format("{}/translate_a/single?client=gtx&sl=auto&tl={}&dt=t&q={}",
+                    GameSettings::Instance().translationHost, UrlEncoded(targetLanguage), UrlEncoded(text));
     Downloader::Download(url, {}, [text, onResult](std::optional<std::string> answer) {
         onResult(answer ? JsonParse::FromJson(*answer, JoinSegments) : text);
     });
