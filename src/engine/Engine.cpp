@@ -3,11 +3,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/AppState.h"
 #include "engine/physics/Physics.h"
+#include "engine/core/Failures.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/PointerRouter.h"
 
 namespace redoubt {
 namespace {
@@ -25,7 +28,9 @@ void Engine::Step() {
     auto& routines = AppState<RoutineScheduler>();
 
     Time::BeginStep();
+    Input::BeginStep();
     lifecycle.Start();
+    Guarded([] { AppState<PointerRouter>().Step(); });
     lifecycle.Update();
     routines.Step();
     Tween::Step();

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/AppState.h"
+#include "engine/core/Failures.h"
 #include "engine/core/Table.h"
 #include "engine/core/Text.h"
 
@@ -46,6 +47,12 @@ std::optional<Color> Color::Parse(std::string_view text) {
     const auto& colors = AppState<Palette>().colors;
     const auto named = colors.find(text);
     return named == colors.end() ? std::nullopt : std::optional(named->second);
+}
+
+Color Color::Named(std::string_view name) {
+    const std::optional<Color> color = Parse(name);
+    if (!color) throw AssetError("data/palette.json", "there is no colour " + std::string(name));
+    return *color;
 }
 
 }  // namespace redoubt

@@ -12,6 +12,8 @@ struct Color {
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
     /// Reads "#RRGGBB", "#RRGGBBAA" or a name from "data/palette.json". "name/40" is 40 % opaque.
     static std::optional<Color> Parse(std::string_view text);
+    /// As `Parse`, for a colour that must exist: throws an `AssetError`.
+    static Color Named(std::string_view name);
 
     constexpr Color Faded(float opacity) const { return {r, g, b, a * opacity}; }
     constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
