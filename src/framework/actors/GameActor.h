@@ -1,6 +1,9 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
 #include "framework/actors/Instances.h"
 
 namespace redoubt {
@@ -18,6 +21,38 @@ public:
     static Board_UIs& Gui() { return Instances<Board_UIs>::Required(); }
     /// Null outside a battle.
     static GamePlayManager* GPm() { return Instances<GamePlayManager>::Current(); }
+
+protected:
+    /// Makes the button of that name call a handler: a member function of this class, or any callable.
+    template <class Handler>
+    Button& Bind(std::string_view name, std::string_view handlerName, Handler handler) {
+        return Bind(Find<Button>(name), handlerName, handler);
+    }
+    template <class Handler>
+    Button& Bind(Button& button, std::string_view handlerName, Handler handler) {
+        button.handlerName = handlerName;
+        button.onClick.Connect(*this, AsCallable(handler));
+        return button;
+    }
+    /// Binds every button of that name to a handler that takes the button's index.
+    template <class Handler>
+    std::vector<Button*> BindAll(std::string_view name, std::string_view handlerName, Handler handler) {
+        const std::vector<Button*> buttons = FindAll<Button>(name);
+        for (int i = 0; Button* button : buttons) {
+            Bind(*button, handlerName, [call = AsCallable(handler), index = i++] { call(index); });
+        }
+        return buttons;
+    }
+
+private:
+    template <class Callable>
+    Callable AsCallable(Callable callable) {
+        return callable;
+    }
+    template <class Self, class Method>
+    auto AsCallable(Method Self::*method) {
+        return [this, method](auto... arguments) { (static_cast<Self*>(this)->*method)(arguments...); };
+    }
 };
 
 }  // namespace redoubt

@@ -1,0 +1,51 @@
+#include "app/App.h"
+
+#include "app/SaveNotice.h"
+#include "app/StartHooks.h"
+#include "engine/Engine.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Random.h"
+#include "engine/input/Screen.h"
+#include "engine/platform/Device.h"
+#include "engine/storage/Storage.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/Interface.h"
+#include "engine/world/Camera.h"
+#include "engine/world/WorldRenderer.h"
+
+namespace redoubt {
+
+App::App(const AppOptions& options) {
+    if (!options.assetsFolder.empty()) Assets::SetRoot(options.assetsFolder);
+    Random::Seed(options.seed);
+    if (options.simulatedClock) {
+        Clock::Simulate(*options.simulatedClock);
+    } else {
+        Device::UseReal();
+    }
+    Storage::Open(options.dataFolder);
+}
+
+App::~App() {
+    Scenes::Quit();
+    Storage::Commit();
+}
+
+void App::Start() {
+    Scenes::LoadFirst("Loading");
+    RunStartHooks();
+}
+
+void App::Frame(double seconds) {
+    Clock::Advance(TimeSpan::FromSeconds(seconds));
+    Engine::Advance(seconds);
+    Storage::Commit();
+    for (const StorageNotice notice : Storage::TakeNotices()) SaveNotice::instance()->Show(notice);
+}
+
+void App::Draw(Painter& painter) {
+    WorldRenderer::Draw(painter, Screen::Viewport());
+    Interface::Draw(painter);
+}
+
+}  // namespace redoubt

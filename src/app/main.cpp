@@ -1,0 +1,54 @@
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/App.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/core/Failures.h"
+#include "engine/core/Log.h"
+#include "engine/graphics/Display.h"
+#include "engine/platform/MainLoop.h"
+
+namespace redoubt {
+namespace {
+
+constexpr const char* kTitle = "Redoubt";
+
+void Play(const AppOptions& options, Vec2 windowSize) {
+    App app(options);
+    Display display({kTitle, windowSize, /*offscreen=*/false});
+    AudioOutput::Open();
+    app.Start();
+
+    const auto advance = [&app](double seconds) {
+        app.Frame(seconds);
+        return !Failures::AnyFatal();
+    };
+    MainLoop::Run(display, advance, [&app](Painter& painter) { app.Draw(painter); });
+    if (Failures::AnyFatal()) throw std::runtime_error(Failures::Take().back());
+}
+
+}  // namespace
+}  // namespace redoubt
+
+int main(int argc, char** argv) {
+    redoubt::AppOptions options;
+    options.seed = std::random_device()();
+    std::pair<int, int> size{540, 960};
+
+    CLI::App commandLine("Redoubt, an idle tower-defense game.");
+    commandLine.add_option("--data-dir", options.dataFolder, "The folder of the save");
+    commandLine.add_option("--assets", options.assetsFolder, "The folder of the game's assets");
+    commandLine.add_option("--size", size, "The window's size, such as 540x960")
+        ->delimiter('x')
+        ->check(CLI::Range(100, 8192));
+    CLI11_PARSE(commandLine, argc, argv);
+
+    try {
+        redoubt::Play(options, redoubt::Vec2(size.first, size.second));
+    } catch (const std::exception& error) {
+        redoubt::Log::Error(error.what());
+        // Someone who started the game from an icon has no terminal to read that in.
+        if (argc == 1) redoubt::Display::ShowMessage(redoubt::kTitle, error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,97 @@
+#include "engine/platform/MainLoop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/graphics/Display.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/time/Time.h"
+
+namespace redoubt {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+/// After a longer stall the game is slowed rather than made to catch up.
+constexpr double kLongestFrame = 0.25;
+constexpr double kMinimisedFrame = 0.1;
+/// A frame this close to one step counts as exactly one, or jitter would give frames of none and of two.
+constexpr double kSnap = 0.001;
+
+Key KeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_SPACE: return Key::Space;
+        default: return Key::None;
+    }
+}
+
+/// SDL reports the first finger as the mouse.
+void Translate(const SDL_Event& event, Vec2 pixelsPerPoint) {
+    using enum InputEvent::Kind;
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+            Input::Push({PointerMove, Vec2(event.motion.x, event.motion.y) * pixelsPerPoint});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            Input::Push({event.button.state == SDL_PRESSED ? PointerDown : PointerUp,
+                         Vec2(event.button.x, event.button.y) * pixelsPerPoint});
+            break;
+        case SDL_MOUSEWHEEL: Input::Push({.kind = Wheel, .wheel = event.wheel.preciseY}); break;
+        case SDL_TEXTINPUT: Input::Push({.kind = Text, .text = event.text.text}); break;
+        case SDL_KEYDOWN:
+            if (const Key key = KeyOf(event.key.keysym.sym); !event.key.repeat || key == Key::Backspace) {
+                Input::Push({.kind = KeyDown, .key = key});
+            }
+            break;
+        default: break;
+    }
+}
+
+/// Answers false when the game is asked to quit; SDL reports both signals that way too.
+bool PollEvents(const Display& display) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) return false;
+        Translate(event, display.PixelSize() / display.WindowSize());
+    }
+    return true;
+}
+
+double FrameSeconds(const Display& display) {
+    if (display.IsMinimised()) return kMinimisedFrame;
+    return 1.0 / std::min(display.RefreshRate(), Time::TargetFrameRate());
+}
+
+}  // namespace
+
+void MainLoop::Run(Display& display, const std::function<bool(double)>& advance,
+                   const std::function<void(Painter&)>& draw) {
+    auto frameStart = SteadyClock::now();
+    for (double elapsed = Time::kLongestStep; PollEvents(display);) {
+        Screen::SetPixelSize(display.PixelSize());
+        if (std::abs(elapsed - Time::kLongestStep) < kSnap) elapsed = Time::kLongestStep;
+        if (!advance(std::min(elapsed, kLongestFrame))) return;
+
+        if (!display.IsMinimised()) {
+            draw(display.BeginFrame(Color{0, 0, 0, 1}));
+            display.Present();
+        }
+        // Where presenting waits for the display, this has nothing left to wait for.
+        std::this_thread::sleep_until(frameStart + Duration(FrameSeconds(display) - kSnap / 2));
+        const auto now = SteadyClock::now();
+        elapsed = Duration(now - std::exchange(frameStart, now)).count();
+    }
+}
+
+}  // namespace redoubt

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+namespace redoubt {
+
+class Display;
+class Painter;
+
+/// Runs a game in a window: passes on the player's input, advances it by the real time that has gone by, and
+/// draws it as often as the display refreshes. Closing the window, SIGINT and SIGTERM end it.
+class MainLoop {
+public:
+    /// `advance` takes seconds, and answers whether to go on.
+    static void Run(Display& display, const std::function<bool(double)>& advance,
+                    const std::function<void(Painter&)>& draw);
+};
+
+}  // namespace redoubt

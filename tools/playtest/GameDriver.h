@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/App.h"
+#include "engine/core/Math.h"
+
+namespace redoubt {
+
+class Button;
+class Display;
+class Widget;
+
+/// Plays the real game without a window, on a simulated clock, as fast as it can.
+///
+/// A pattern is names joined by "/" that must all appear, in order, in a widget's path; for a button, its
+/// handler's name counts as the last of the path.
+class GameDriver {
+public:
+    static constexpr double kFrame = 1.0 / 60;
+
+    /// Opens the save. The game starts with the first thing that needs it to, so the store can be prepared.
+    GameDriver(AppOptions options, Vec2 windowSize);
+    ~GameDriver();
+
+    void Start();
+    /// Quits in order and opens the save again, at the same time of day.
+    void Restart();
+
+    void Wait(double seconds);
+    /// Runs frames until the condition holds; false when it still doesn't after that many seconds.
+    bool WaitUntil(const std::function<bool()>& condition, double mostSeconds);
+    /// Moves the device's clock alone.
+    void Skip(double seconds);
+
+    // In window pixels; each runs one frame.
+    void Press(Vec2 point);
+    void Move(Vec2 point);
+    void Release();
+    void Escape();
+
+    /// Taps the centre of the matching button of that index, whatever covers it. False when there is none.
+    bool Tap(std::string_view pattern, int index = 0);
+    void Tap(Widget& widget);
+    /// Replaces the text of the focused field. False when there is none.
+    bool Type(std::string_view text);
+
+    /// The active widgets that match, in drawing order.
+    std::vector<Widget*> Widgets(std::string_view pattern);
+    std::vector<Button*> Buttons(std::string_view pattern);
+    /// Whether a tap would reach the button once it is scrolled into view. Leaves the scrolling as it was.
+    static bool IsPressable(const Button& button);
+
+    /// Draws one frame off screen and, given a file's name, writes it there as a PNG.
+    void Draw(const std::string& pngFile = "");
+
+private:
+    void Open();
+
+    AppOptions options_;
+    Vec2 windowSize_;
+    Vec2 pointer_{0, 0};
+    std::unique_ptr<App> app_;
+    std::unique_ptr<Display> display_;
+    bool started_ = false;
+};
+
+}  // namespace redoubt
