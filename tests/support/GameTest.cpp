@@ -1,0 +1,76 @@
+#include "support/GameTest.h"
+
+#include "engine/core/Failures.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "framework/language/LanguageManager.h"
+#include "state/GameDatas.h"
+
+namespace redoubt {
+namespace {
+
+constexpr double kSettleSeconds = 0.5;
+constexpr double kLongestLoad = 10;
+
+}  // namespace
+
+GameTest::~GameTest() {
+    ExpectNoFailures();
+}
+
+void GameTest::SkipTutorial() {
+    if (GameDatas::IsResetData()) return;
+    GameDatas::DefaultFirstInGame();
+    for (const auto* done : {&GameDatas::IsFirstInGame, &GameDatas::IsResetData, &GameDatas::IsTut_0_Upgrade,
+                             &GameDatas::isTutBuildPhase2, &GameDatas::isTutLab, &GameDatas::isTutSpeed}) {
+        done->Set(true);
+    }
+    for (const auto* due : {&GameDatas::IsFirstTimeGoHome, &GameDatas::IsTut_Play, &GameDatas::IsTut_PlayDemo}) {
+        due->Set(false);
+    }
+}
+
+void GameTest::StartAtHome() {
+    SkipTutorial();
+    WaitForScene("GameMenu");
+}
+
+void GameTest::Restart() {
+    ExpectNoFailures();
+    game.Restart();
+    WaitForScene("GameMenu");
+}
+
+void GameTest::WaitForScene(std::string_view name) {
+    const auto isThere = [name] { return Scenes::ActiveName() == name && Scenes::Roots().front()->Name() == name; };
+    ASSERT_TRUE(game.WaitUntil(isThere, kLongestLoad)) << "still in " << Scenes::ActiveName();
+    game.Wait(kSettleSeconds);
+}
+
+void GameTest::Tap(std::string_view pattern, int index) {
+    ASSERT_TRUE(CanTap(pattern, index)) << "can't tap " << pattern << " " << index;
+    game.Tap(pattern, index);
+    game.Wait(kSettleSeconds);
+}
+
+bool GameTest::CanTap(std::string_view pattern, int index) {
+    const std::vector<Button*> buttons = game.Buttons(pattern);
+    return index < std::ssize(buttons) && GameDriver::IsPressable(*buttons[index]);
+}
+
+std::string GameTest::TextOf(std::string_view pattern, int index) {
+    for (Widget* widget : game.Widgets(pattern)) {
+        const auto* label = dynamic_cast<Label*>(widget);
+        if (label && index-- == 0) return label->Text();
+    }
+    ADD_FAILURE() << "no label matches " << pattern;
+    return {};
+}
+
+void GameTest::ExpectNoFailures() {
+    EXPECT_THAT(Failures::Take(), testing::IsEmpty());
+    EXPECT_THAT(LanguageManager::MissingKeys(), testing::IsEmpty());
+}
+
+}  // namespace redoubt
