@@ -26,7 +26,8 @@ void GameTest::SkipTutorial() {
                              &GameDatas::isTutBuildPhase2, &GameDatas::isTutLab, &GameDatas::isTutSpeed}) {
         done->Set(true);
     }
-    for (const auto* due : {&GameDatas::IsFirstTimeGoHome, &GameDatas::IsTut_Play, &GameDatas::IsTut_PlayDemo}) {
+    for (const auto* due :
+         {&GameDatas::IsFirstTimeGoHome, &GameDatas::IsTut_Play, &GameDatas::IsTut_PlayDemo}) {
         due->Set(false);
     }
 }
@@ -43,7 +44,9 @@ void GameTest::Restart() {
 }
 
 void GameTest::WaitForScene(std::string_view name) {
-    const auto isThere = [name] { return Scenes::ActiveName() == name && Scenes::Roots().front()->Name() == name; };
+    const auto isThere = [name] {
+        return Scenes::ActiveName() == name && Scenes::Roots().front()->Name() == name;
+    };
     ASSERT_TRUE(game.WaitUntil(isThere, kLongestLoad)) << "still in " << Scenes::ActiveName();
     game.Wait(kSettleSeconds);
 }

@@ -52,7 +52,8 @@ Json Describe(const Widget& widget) {
     const Vec2 corner = Screen::CanvasToPixels() * rect.min;
     const Vec2 size = Screen::CanvasToPixels().Vector(rect.size);
     Json node{{"path", widget.node.Path()}, {"rect", Json::array()}};
-    for (const float value : {corner.x, corner.y, size.x, size.y}) node["rect"].push_back(ToInt(std::round(value)));
+    for (const float value : {corner.x, corner.y, size.x, size.y})
+        node["rect"].push_back(ToInt(std::round(value)));
 
     if (const auto* label = dynamic_cast<const Label*>(&widget)) node["text"] = label->Text();
     if (const auto* button = dynamic_cast<const Button*>(&widget)) {
@@ -66,7 +67,8 @@ void LookAround(Call& call) {
     call.reply["scene"] = Scenes::ActiveName();
     call.reply["time_scale"] = Time::Scale();
     Json& nodes = call.reply["nodes"] = Json::array();
-    for (const Widget* widget : call.driver.Widgets(call.arguments.Rest())) nodes.push_back(Describe(*widget));
+    for (const Widget* widget : call.driver.Widgets(call.arguments.Rest()))
+        nodes.push_back(Describe(*widget));
 }
 
 void Tap(Call& call) {

@@ -27,7 +27,8 @@ bool Matches(const Widget& widget, const std::vector<std::string_view>& pattern)
 
 }  // namespace
 
-GameDriver::GameDriver(AppOptions options, Vec2 windowSize) : options_(std::move(options)), windowSize_(windowSize) {
+GameDriver::GameDriver(AppOptions options, Vec2 windowSize)
+    : options_(std::move(options)), windowSize_(windowSize) {
     Open();
 }
 
@@ -140,7 +141,8 @@ bool GameDriver::IsPressable(const Button& button) {
 
 void GameDriver::Draw(const std::string& pngFile) {
     Start();
-    if (!display_) display_ = std::make_unique<Display>(DisplayOptions{"playtest", windowSize_, /*offscreen=*/true});
+    if (!display_)
+        display_ = std::make_unique<Display>(DisplayOptions{"playtest", windowSize_, /*offscreen=*/true});
     app_->Draw(display_->BeginFrame(Color{0, 0, 0, 1}));
     if (!pngFile.empty()) display_->SavePng(pngFile);
     display_->Present();

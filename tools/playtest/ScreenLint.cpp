@@ -63,7 +63,8 @@ std::string Describe(const Label& label) {
 
 std::vector<std::string> LintScreen() {
     std::vector<std::string> problems;
-    for (const std::string& key : LanguageManager::MissingKeys()) problems.push_back("no text has the key " + key);
+    for (const std::string& key : LanguageManager::MissingKeys())
+        problems.push_back("no text has the key " + key);
 
     std::vector<ShownText> shown;
     for (Widget* widget : Interface::ActiveWidgets()) {

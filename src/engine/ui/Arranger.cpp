@@ -46,7 +46,8 @@ void Arranger::BeginPass() {
 
 void Arranger::Place(Widget& widget, const Rect& rect) {
     widget.size_ = rect.size;
-    widget.node.place = rect.Centre() + Vec2{SpanOf(widget, kHorizontal).offset, SpanOf(widget, kVertical).offset};
+    widget.node.place =
+        rect.Centre() + Vec2{SpanOf(widget, kHorizontal).offset, SpanOf(widget, kVertical).offset};
     widget.ArrangeChildren();
 }
 
@@ -122,7 +123,8 @@ float Arranger::NaturalHeight(Widget& widget, float width) {
     Widget::Measures& known = MeasuresOf(widget);
     if (!known.height || known.heightsWidth != width) {
         const float inner = std::max(0.0f, width - SpanOf(widget, kHorizontal).Padding());
-        known.height = span.Limit(std::max(widget.ContentHeight(inner), ChildrenHeight(widget, inner)) + span.Padding());
+        known.height =
+            span.Limit(std::max(widget.ContentHeight(inner), ChildrenHeight(widget, inner)) + span.Padding());
         known.heightsWidth = width;
     }
     return *known.height;
@@ -220,7 +222,8 @@ void Arranger::PlaceInLine(Widget& parent, Items& items, const Rect& inner, Axis
     float next = inner.min[along] + AlignedOffset(rules.justify, spare);
     for (auto& [widget, size] : items) {
         const Align align = AlignOf(*widget, parent);
-        if (along == kHorizontal) size.y = SizeWithin(*widget, kVertical, inner.size.y, size.x, align == Align::stretch);
+        if (along == kHorizontal)
+            size.y = SizeWithin(*widget, kVertical, inner.size.y, size.x, align == Align::stretch);
         Rect rect{{0, 0}, size};
         rect.min[along] = next;
         rect.min[across] = inner.min[across] + AlignedOffset(align, inner.size[across] - size[across]);

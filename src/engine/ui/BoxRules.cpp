@@ -27,7 +27,8 @@ void ReadSize(const Attributes& attributes, const char* name, Span& span) {
         return;
     }
     const bool isPercent = text.ends_with('%');
-    const std::optional<double> number = ParseNumber(std::string_view(text).substr(0, text.size() - isPercent));
+    const std::optional<double> number =
+        ParseNumber(std::string_view(text).substr(0, text.size() - isPercent));
     if (!number) attributes.Fail(name, "must be a number, a percentage, fill or auto");
     span.size = isPercent ? Span::Size::Percent : Span::Size::Fixed;
     span.amount = static_cast<float>(*number);
@@ -35,7 +36,8 @@ void ReadSize(const Attributes& attributes, const char* name, Span& span) {
 
 Span ReadSpan(const Attributes& attributes, const SpanNames& names) {
     Span span;
-    ReadSize(attributes, attributes.Has("square") && !attributes.Has(names.size) ? "square" : names.size, span);
+    ReadSize(attributes, attributes.Has("square") && !attributes.Has(names.size) ? "square" : names.size,
+             span);
     span.least = attributes.Float(names.least, span.least);
     span.most = attributes.Float(names.most, span.most);
     span.before = Distance(attributes, names.before);

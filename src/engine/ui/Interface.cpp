@@ -58,7 +58,8 @@ void Interface::InvalidateLayout() {
 void Interface::UpdateLayout() {
     Canvases& canvases = AppState<Canvases>();
     const std::uint64_t treeVersion = AppState<Lifecycle>().TreeVersion();
-    if (canvases.isLaidOut && canvases.treeVersion == treeVersion && canvases.size == Screen::CanvasSize()) return;
+    if (canvases.isLaidOut && canvases.treeVersion == treeVersion && canvases.size == Screen::CanvasSize())
+        return;
 
     canvases.isLaidOut = true;
     canvases.treeVersion = treeVersion;
@@ -79,7 +80,8 @@ void Interface::Draw(Painter& painter) {
 void Interface::Draw(Widget& widget, Brush brush) {
     brush.opacity *= widget.node.opacity;
     brush.transform = brush.transform * widget.node.LocalTransform();
-    if (brush.opacity <= 0 || !Bounds(brush.transform, widget.size_ + 2 * kOverhang).Overlaps(brush.clip)) return;
+    if (brush.opacity <= 0 || !Bounds(brush.transform, widget.size_ + 2 * kOverhang).Overlaps(brush.clip))
+        return;
     if (widget.CurrentLook() != Look::normal) brush.look = widget.CurrentLook();
 
     brush.painter.SetTransform(brush.transform);
@@ -114,7 +116,8 @@ Widget* Interface::HitTest(Widget& widget, Vec2 pointInParent, bool isHittable) 
 
     isHittable = widget.Hittable().value_or(isHittable);
     for (const auto& child : widget.node.Children() | std::views::reverse) {
-        Widget* hit = child->widget && child->IsActive() ? HitTest(*child->widget, point, isHittable) : nullptr;
+        Widget* hit =
+            child->widget && child->IsActive() ? HitTest(*child->widget, point, isHittable) : nullptr;
         if (hit) return widget.inert ? &widget : hit;
     }
     return isInside && widget.blocks && isHittable ? &widget : nullptr;

@@ -103,15 +103,18 @@ void Label::Paint(const Brush& brush) {
 void Label::PaintPiece(const Brush& brush, const RichText::Piece& piece, Vec2 centreLeft, float scale) const {
     if (piece.picture) {
         const float side = piece.width * scale;
-        brush.painter.Draw(piece.picture, {centreLeft - Vec2{0, side / 2}, {side, side}}, Color{}.Faded(brush.opacity));
+        brush.painter.Draw(piece.picture, {centreLeft - Vec2{0, side / 2}, {side, side}},
+                           Color{}.Faded(brush.opacity));
         return;
     }
     const Font font{piece.font.weight, piece.font.size * scale};
     const Vec2 baseline = centreLeft + Vec2{0, font.CapHeight() / 2};
     if (shadow_.a > 0) {
-        brush.painter.Text(piece.text, baseline + Vec2{0, font.size * kShadowDrop}, font, shadow_.Faded(brush.opacity));
+        brush.painter.Text(piece.text, baseline + Vec2{0, font.size * kShadowDrop}, font,
+                           shadow_.Faded(brush.opacity));
     }
-    brush.painter.Text(piece.text, baseline, font, piece.color ? piece.color->Faded(brush.opacity) : brush(color_));
+    brush.painter.Text(piece.text, baseline, font,
+                       piece.color ? piece.color->Faded(brush.opacity) : brush(color_));
 }
 
 }  // namespace redoubt

@@ -25,9 +25,10 @@ PagedView::PagedView() {
 void PagedView::GoTo(int page) {
     page_ = std::clamp(page, 0, std::max(0, PageCount() - 1));
     slide_.Kill();
-    slide_ = Tween::Value(*this, shown_, static_cast<float>(page_), kSlideSeconds, [this](float at) { Show(at); })
-                 .Ease(EasingType::OutCubic)
-                 .RealTime();
+    slide_ =
+        Tween::Value(*this, shown_, static_cast<float>(page_), kSlideSeconds, [this](float at) { Show(at); })
+            .Ease(EasingType::OutCubic)
+            .RealTime();
 }
 
 void PagedView::JumpTo(int page) {

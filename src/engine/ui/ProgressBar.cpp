@@ -32,7 +32,8 @@ void ProgressBar::PaintRing(const Brush& brush) const {
     constexpr float kTop = -90;
     const Rect rect = InnerRect();
     const float outer = std::min(rect.size.x, rect.size.y) / 2;
-    brush.painter.Arc(rect.Centre(), thickness_ > 0 ? outer - thickness_ : 0, outer, kTop, 360 * value_, brush(color_));
+    brush.painter.Arc(rect.Centre(), thickness_ > 0 ? outer - thickness_ : 0, outer, kTop, 360 * value_,
+                      brush(color_));
 }
 
 }  // namespace redoubt

@@ -104,7 +104,8 @@ std::vector<RichText::Line> RichText::Break(float width) const {
         do {
             word.width += pieces_[word.end].width;
             word.size = std::max(word.size, pieces_[word.end].font.size);
-        } while (++word.end < pieces_.size() && pieces_[word.end].spaceBefore == 0 && !pieces_[word.end].startsLine);
+        } while (++word.end < pieces_.size() && pieces_[word.end].spaceBefore == 0 &&
+                 !pieces_[word.end].startsLine);
 
         const float joined = lines.empty() ? 0 : lines.back().width + pieces_[first].spaceBefore + word.width;
         if (lines.empty() || pieces_[first].startsLine || joined > width) {

@@ -15,9 +15,10 @@ void AddBox(Node& node, const Attributes& settings) {
     node.AddWith<Widget>(settings, flow);
 }
 
-const bool kRegistered =
-    ComponentTypes::Register("box", AddBox<Flow::free>) && ComponentTypes::Register("row", AddBox<Flow::row>) &&
-    ComponentTypes::Register("column", AddBox<Flow::column>) && ComponentTypes::Register("grid", AddBox<Flow::grid>);
+const bool kRegistered = ComponentTypes::Register("box", AddBox<Flow::free>) &&
+                         ComponentTypes::Register("row", AddBox<Flow::row>) &&
+                         ComponentTypes::Register("column", AddBox<Flow::column>) &&
+                         ComponentTypes::Register("grid", AddBox<Flow::grid>);
 
 }  // namespace
 
@@ -49,7 +50,8 @@ Vec2 Widget::Centre() const {
 Rect Widget::CanvasRect() const {
     const Vec2 half = Size() / 2.0f;
     const Affine transform = node.WorldTransform();
-    return Rect::Around(transform.origin, 2.0f * (glm::abs(transform.x * half.x) + glm::abs(transform.y * half.y)));
+    return Rect::Around(transform.origin,
+                        2.0f * (glm::abs(transform.x * half.x) + glm::abs(transform.y * half.y)));
 }
 
 void Widget::SetCentre(Vec2 point) {
@@ -86,12 +88,14 @@ void Widget::Paint(const Brush& brush) {
     if (const Color lip = brush(lip_); lip.a > 0) {
         face.size.y -= lipHeight_;
         const float height = std::min(face.size.y, 2 * radius_ + lipHeight_);
-        brush.painter.Fill({{face.min.x, face.Max().y + lipHeight_ - height}, {face.size.x, height}}, radius_, lip, lip);
+        brush.painter.Fill({{face.min.x, face.Max().y + lipHeight_ - height}, {face.size.x, height}}, radius_,
+                           lip, lip);
     }
     const Color top = brush(background_);
     const Color bottom = backgroundEnd_ ? backgroundEnd_->Faded(brush.opacity) : top;
     if (top.a > 0 || bottom.a > 0) brush.painter.Fill(face, radius_, top, bottom);
-    if (const Color stroke = brush(stroke_); stroke.a > 0) brush.painter.Outline(face, radius_, strokeWidth_, stroke);
+    if (const Color stroke = brush(stroke_); stroke.a > 0)
+        brush.painter.Outline(face, radius_, strokeWidth_, stroke);
 }
 
 }  // namespace redoubt

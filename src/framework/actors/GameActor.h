@@ -38,7 +38,7 @@ protected:
     template <class Handler>
     std::vector<Button*> BindAll(std::string_view name, std::string_view handlerName, Handler handler) {
         const std::vector<Button*> buttons = FindAll<Button>(name);
-        for (int i = 0; Button* button : buttons) {
+        for (int i = 0; Button * button : buttons) {
             Bind(*button, handlerName, [call = AsCallable(handler), index = i++] { call(index); });
         }
         return buttons;

@@ -43,7 +43,8 @@ PanelAnim::Motion::Motion(const std::string& way, const char* scaleName, AnimInT
     easingY = separate ? ReadEasing(Settings(), "anim" + way + "YAxis") : easing;
 }
 
-PanelAnim::PanelAnim() : in_("In", "initScale", animIn), out_("Out", "targetScale", static_cast<AnimInType>(animOut)) {}
+PanelAnim::PanelAnim()
+    : in_("In", "initScale", animIn), out_("Out", "targetScale", static_cast<AnimInType>(animOut)) {}
 
 void PanelAnim::StartAnimIn() {
     Reset();
@@ -82,7 +83,8 @@ Tween PanelAnim::Play(const Motion& motion) {
 }
 
 /// Calls `show` with how far the panel is there: from 0 to 1 as it appears, from 1 to 0 as it leaves.
-Tween PanelAnim::Drive(const Motion& motion, const Easing& easing, float seconds, std::function<void(float)> show) {
+Tween PanelAnim::Drive(const Motion& motion, const Easing& easing, float seconds,
+                       std::function<void(float)> show) {
     const float start = motion.appears ? 0 : 1;
     show(start);
     return Tween::Value(*this, start, 1 - start, seconds, std::move(show))

@@ -40,7 +40,8 @@ void ObjectUI_Fly_Manager::Get(int amount, Vec2 from, Vec2 to, CurrencyType type
     for (int i = 1; i < amount; ++i) soonest = std::min(soonest, Get(from, to, type));
 
     if (onComplete) Tween::DelayedCall(*this, ObjectUI_Fly::kLongestFlight, std::move(onComplete)).RealTime();
-    if (onFirstObjectComplete) Tween::DelayedCall(*this, soonest, std::move(onFirstObjectComplete)).RealTime();
+    if (onFirstObjectComplete)
+        Tween::DelayedCall(*this, soonest, std::move(onFirstObjectComplete)).RealTime();
 }
 
 float ObjectUI_Fly_Manager::Get(Vec2 from, Vec2 to, CurrencyType type) {
