@@ -26,7 +26,7 @@ TextureCache::Key PictureKey(const Picture& picture, int length, bool silhouette
 }  // namespace
 
 const Patch* Rasters::ExactPicture(const Picture& picture, int length) {
-    if (length < 1 || length > kLongestPicture) return nullptr;
+    length = std::clamp(length, 1, kLongestPicture);
     const TextureCache::Key key = PictureKey(picture, length);
     if (const Patch* known = cache_.Find(key)) return known;
 

@@ -16,7 +16,7 @@ public:
 
     explicit Rasters(TextureCache& cache) : cache_(cache) {}
 
-    /// The picture with its longer side `length` pixels long; null while that length keeps changing.
+    /// The picture with its longer side `length` pixels long, up to a limit; null while that keeps changing.
     const Patch* ExactPicture(const Picture& picture, int length);
     /// The picture at a shared size that is good for `length`; all in white if it is a `silhouette`.
     const Patch& ScalablePicture(const Picture& picture, float length, bool silhouette);

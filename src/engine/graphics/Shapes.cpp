@@ -8,6 +8,8 @@ namespace {
 
 /// From this many pixels on, leaving out the texture saves a software renderer more than a draw call costs.
 constexpr float kLargeArea = 30'000;
+/// The ends of a bar slimmer than this hardly show, and would take ten times the triangles of the rest.
+constexpr float kSlimmestRounded = 5;
 constexpr Pixel kNoInk{};
 
 /// The number of straight pieces that stay within a fraction of a pixel of an arc.
@@ -36,6 +38,12 @@ void Shapes::Fill(const Rect& rect, float radius, Color top, Color bottom) {
         if (top == bottom) return flat;
         return pen_.Ink(Thinned(Lerp(top, bottom, Clamp01((point.y - rect.min.y) / rect.size.y)), thinnest));
     };
+    if (pixels.y < kSlimmestRounded && pixels.x > pixels.y && top == bottom) {
+        const float middle = rect.Centre().y;
+        const std::array<RibbonPoint, 2> ends{
+            {{{rect.min.x, middle}, rect.size.y, top}, {{rect.Max().x, middle}, rect.size.y, top}}};
+        return Ribbon(ends, 0);
+    }
     radius = FitRadius(rect, radius);
     const int points = RoundCorners(radius);
 

@@ -13,6 +13,8 @@ constexpr double kFlickersPerSecond = 20;
 /// The distance between two kinks, as a multiple of how far they may stray.
 constexpr float kKinkSpacing = 2.2f;
 constexpr int kMostKinks = 32;
+/// Of each of the glow's two bands, which add up to a falloff that looks like light.
+constexpr float kGlowStrength = 0.45f;
 
 }  // namespace
 
@@ -46,7 +48,9 @@ void LineRenderer::Paint(WorldPass& pass) {
     Trace();
     if (glow_ > 0) {
         pass.painter.SetBlend(Blend::add);
-        Stroke(pass.painter, glow_, glowColor_.Faded(pass.opacity), 1);
+        for (const float across : {glow_, glow_ / 2}) {
+            Stroke(pass.painter, across, glowColor_.Faded(kGlowStrength * pass.opacity), 1);
+        }
         pass.painter.SetBlend(blend);
     }
     Stroke(pass.painter, width, color.Faded(pass.opacity), 0);

@@ -1,0 +1,123 @@
+#include <cstring>
+#include <fstream>
+
+#include "engine/core/Assets.h"
+#include "support/DrawingTest.h"
+
+namespace redoubt {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using PainterTest = DrawingTest;
+using AssetTest = EngineTest;
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0};
+
+bool Same(const Bitmap& a, const Bitmap& b) {
+    return std::memcmp(a.pixels.data(), b.pixels.data(), a.pixels.size() * sizeof(Pixel)) == 0;
+}
+
+TEST_F(AssetTest, TextIsKernedAndMeasuredWithoutADisplay) {
+    const Font font{FontWeight::bold, 40};
+    EXPECT_LT(font.Width("AV"), font.Width("A") + font.Width("V") - 1);
+    EXPECT_FLOAT_EQ((Font{FontWeight::bold, 80}.Width("Đợt 14 → 15")), 2 * font.Width("Đợt 14 → 15"));
+    EXPECT_NEAR(font.Width("ậ"), font.Width("a"), 0.5);
+    EXPECT_EQ(font.Width(""), 0);
+}
+
+TEST_F(AssetTest, EveryPictureRasterisesToSomething) {
+    for (const std::string& file : Assets::List("art", ".svg")) {
+        const Bitmap bitmap = Picture::Named(file.substr(4, file.size() - 8)).Rasterise(32);
+        EXPECT_TRUE(std::ranges::any_of(bitmap.pixels, &Pixel::a)) << file;
+    }
+}
+
+TEST_F(AssetTest, BadPicturesAreRefused) {
+    EXPECT_THAT([] { Picture::Named("no/such"); }, ThrowsMessage<AssetError>(HasSubstr("art/no/such.svg")));
+    for (const char* bytes : {"", "<html>", "\x89PNG\r\n\x1a\ncut short"})
+        EXPECT_FALSE(Picture::Decode(bytes));
+}
+
+TEST_F(PainterTest, ShapesHaveCrispSidesAndSmoothCorners) {
+    const Bitmap frame = Frame([](Painter& painter) {
+        painter.SetTransform(Affine::From({0.3f, 0.3f}, 0, {0.5f, 0.5f}));
+        painter.Fill({{20, 20}, {360, 360}}, 80, kRed, kRed);
+    });
+    EXPECT_THAT(frame.At(9, 100), IsColor(0, 0, 0));
+    EXPECT_THAT(frame.At(10, 100), IsColor(255, 0, 0));
+    EXPECT_THAT(frame.At(12, 12), IsColor(0, 0, 0));
+    EXPECT_GT(std::ranges::count_if(frame.pixels, [](Pixel p) { return p.r > 40 && p.r < 215; }), 80);
+    for (int i = 25; i < 175; ++i) ASSERT_THAT(frame.At(i, i), IsColor(255, 0, 0)) << i;
+}
+
+TEST_F(PainterTest, BlendsAndClips) {
+    const Bitmap frame = Frame([](Painter& painter) {
+        painter.Fill({{0, 0}, {100, 100}}, 0, kRed, kRed);
+        painter.Fill({{0, 0}, {50, 100}}, 0, kGreen.Faded(0.5f), kGreen.Faded(0.5f));
+        painter.SetBlend(Blend::add);
+        painter.SetClip(Rect{{50, 0}, {50, 50}});
+        painter.Fill({{0, 0}, {200, 200}}, 0, kGreen, kGreen);
+        painter.SetClip(Rect{{0, 0}, {0, 0}});
+        painter.Fill({{0, 0}, {200, 200}}, 0, Color{}, Color{});
+    });
+    EXPECT_THAT(frame.At(25, 25), IsColor(127, 128, 0));
+    EXPECT_THAT(frame.At(75, 25), IsColor(255, 255, 0));
+    EXPECT_THAT(frame.At(75, 75), IsColor(255, 0, 0));
+}
+
+TEST_F(PainterTest, TextLandsWhereItIsMeasured) {
+    for (const Font font : {Font{FontWeight::medium, 14}, Font{FontWeight::heavy, 90}}) {
+        const Rect ink = InkedArea(Frame([&](Painter& painter) { painter.Text("HH", {20, 120}, font, {}); }));
+        EXPECT_NEAR(ink.Max().y, 120, 0.5);
+        EXPECT_NEAR(ink.size.y, font.CapHeight(), 1);
+        EXPECT_NEAR(ink.Centre().x, 20 + font.Width("HH") / 2, 1);
+    }
+}
+
+TEST_F(PainterTest, ShapesTextAndSmallPicturesShareADrawCall) {
+    Frame([](Painter& painter) {
+        painter.Fill({{0, 0}, {100, 40}}, 8, kRed, kRed);
+        painter.Text("86", {40, 30}, {}, {});
+        painter.SetBlend(Blend::add);
+        painter.Draw(Picture::Named("currency/gold"), {{4, 4}, {32, 32}}, {});
+    });
+    EXPECT_EQ(display.DrawCalls(), 1);
+}
+
+TEST_F(PainterTest, AFrameSurvivesTheAtlasFillingUpHalfway) {
+    const auto draw = [this](int unseenSizes) {
+        return Frame([unseenSizes](Painter& painter) {
+            painter.Text("before", {10, 50}, {}, {});
+            for (int i = 0; i < unseenSizes; ++i) {
+                painter.Text("MWOQGD", {0, -500}, {FontWeight::bold, 120 + static_cast<float>(i)}, {});
+            }
+            painter.Text("after", {10, 100}, {}, {});
+            painter.Fill({{10, 120}, {50, 50}}, 8, kRed, kRed);
+        });
+    };
+    const Bitmap plain = draw(0);
+    EXPECT_TRUE(Same(draw(70), plain));
+    EXPECT_GT(display.DrawCalls(), 1) << "the atlas never filled up";
+}
+
+TEST_F(PainterTest, ASavedFrameDecodesToTheSamePicture) {
+    const std::string path = testing::TempDir() + "redoubt_frame.png";
+    const Bitmap drawn = Frame([&](Painter& painter) {
+        painter.Arc({80, 70}, 20, 60, 0, 270, kGreen);
+        display.SavePng(path);
+    });
+    std::ifstream file(path, std::ios::binary);
+    const Picture picture = Picture::Decode(std::string(std::istreambuf_iterator<char>(file), {}));
+    std::remove(path.c_str());
+
+    EXPECT_TRUE(Same(Frame([&](Painter& painter) {
+                         painter.Draw(picture, {{0, 0}, {kSide, kSide}}, {});
+                     }),
+                     drawn));
+    EXPECT_THAT([&] { display.SavePng("/no/such/folder.png"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("folder.png")));
+}
+
+}  // namespace
+}  // namespace redoubt

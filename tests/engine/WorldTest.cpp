@@ -1,0 +1,97 @@
+#include "engine/world/Camera.h"
+#include "engine/world/ParticleSystem.h"
+#include "engine/world/SpriteRenderer.h"
+#include "engine/world/WorldRenderer.h"
+#include "support/DrawingTest.h"
+
+namespace redoubt {
+namespace {
+
+using CameraTest = EngineTest;
+
+/// Ten pixels to the metre, with the origin at (100, 100).
+class WorldTest : public DrawingTest {
+protected:
+    Bitmap World() {
+        return Frame([](Painter& painter) { WorldRenderer::Draw(painter, {{0, 0}, {kSide, kSide}}); });
+    }
+    Rect Ink() { return InkedArea(World()); }
+
+    Node& camera = Build(R"(<node><Camera orthographicSize="10"/></node>)");
+};
+
+TEST_F(CameraTest, ConvertsBetweenWorldAndViewport) {
+    Node& node = Build(R"(<node position="1 -2"><Camera orthographicSize="12"/></node>)");
+    Camera::SetAspect(0.5f);
+    EXPECT_EQ(Camera::Main()->WorldToViewportPoint({7, -14}), Vec2(1, 0));
+    EXPECT_EQ(Camera::Main()->ViewportToWorldPoint({0.5f, 1}), Vec2(1, 10));
+    node.SetActive(false);
+    EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+TEST_F(WorldTest, DrawsByOrderThenByArrivalWithTheOpacityOfTheTree) {
+    Node& discs = Build(R"(<node position="0 5">
+        <ring name="red" fill="#FF0000" order="1"/><ring name="green" fill="#00FF00"/><ring name="blue" fill="#0000FF"/>
+    </node>)");
+    EXPECT_THAT(World().At(100, 50), IsColor(255, 0, 0));
+    discs.Require("red").SetActive(false);
+    EXPECT_THAT(World().At(100, 50), IsColor(0, 0, 255));
+
+    discs.Require("blue").Destroy();
+    discs.opacity = 0.5f;
+    camera.position = {2, 5};
+    EXPECT_THAT(World().At(80, 100), IsColor(0, 128, 0));
+}
+
+TEST_F(WorldTest, ASpriteThatReachesIntoViewIsDrawnAndItsFlashEnds) {
+    auto& sprite =
+        Build(R"(<sprite picture="enemies/Tank" size="1" scale="8" position="-11 0"/>)").As<SpriteRenderer>();
+    const Pixel plain = World().At(2, 100);
+    EXPECT_GT(plain.b, 0);
+    sprite.Flash();
+    EXPECT_GT(World().At(2, 100).g, std::max<int>(plain.g, 200));
+    RunFor(0.2);
+    EXPECT_THAT(World().At(2, 100), IsColor(plain.r, plain.g, plain.b));
+}
+
+TEST_F(WorldTest, ABurstFliesFromWhereItsNodeWasPutAndDies) {
+    Node& sparks = Build(
+        R"(<particles picture="fx/dot" size="1" burst="1" life="1" speed="4" direction="90" spread="0"/>)");
+    sparks.position = {3, 0};
+    EXPECT_NEAR(Ink().Centre().x, 130, 1);
+
+    sparks.position = {-3, 0};
+    RunFor(0.5);
+    EXPECT_NEAR(glm::distance(Ink().Centre(), Vec2{130, 80}), 0, 1);
+    RunFor(0.6);
+    EXPECT_EQ(Ink().size.x, 0);
+}
+
+TEST_F(WorldTest, AStoppedStreamLivesOutItsParticles) {
+    auto& smoke = Build(R"(<particles picture="fx/dot" size="1" rate="20" life="1"/>)").As<ParticleSystem>();
+    RunFor(3);
+    smoke.Stop();
+    RunFor(0.5);
+    EXPECT_GT(Ink().size.x, 0);
+    RunFor(0.6);
+    EXPECT_EQ(Ink().size.x, 0);
+}
+
+TEST_F(WorldTest, ATrailFollowsItsNodeButNotIntoItsNextLife) {
+    Node& shot = Build(R"(<trail seconds="0.5" width="1" position="-6 0"/>)");
+    for (int step = 0; step < 60; ++step) {
+        shot.position.x += 0.2f;
+        Engine::Step();
+        World();
+    }
+    EXPECT_NEAR(Ink().Max().x, 160, 1);
+    EXPECT_NEAR(Ink().min.x, 100, 5);
+
+    shot.SetActive(false);
+    shot.SetActive(true);
+    shot.position = {0, 0};
+    EXPECT_EQ(Ink().size.x, 0);
+}
+
+}  // namespace
+}  // namespace redoubt
