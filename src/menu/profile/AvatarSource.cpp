@@ -1,0 +1,33 @@
+#include "menu/profile/AvatarSource.h"
+
+#include <algorithm>
+
+#include "engine/core/AppState.h"
+#include "state/GameDatas.h"
+
+namespace redoubt {
+
+bool DataAvatar::IsUnlocked() const {
+    return GameDatas::IsUnlockAvatar(typeAvatar) || buyingType == BuyingType::NoBuy;
+}
+
+const AvatarSource& AvatarSource::Shared() {
+    const AvatarSource* loaded = FindAppState<AvatarSource>();
+    return loaded ? *loaded : MakeAppState<AvatarSource>(Table::Load("data/avatars.json"));
+}
+
+AvatarSource::AvatarSource(const Table& table)
+    : dataAvatars(table.Map([](const Table& row) {
+          const auto type = row["typeAvatar"].Enum<TypeAvatar>();
+          return DataAvatar{type, "avatars/" + EnumName(type), row["buyingType"].Enum<BuyingType>()};
+      })) {
+    table.Require(std::ranges::equal(dataAvatars, EnumValues<TypeAvatar>(), {}, &DataAvatar::typeAvatar),
+                  "must list every avatar, in the order of TypeAvatar");
+}
+
+const DataAvatar& AvatarSource::Chosen() const {
+    const int index = GameDatas::id_avatar();
+    return index >= 0 && index < std::ssize(dataAvatars) ? dataAvatars[index] : dataAvatars.front();
+}
+
+}  // namespace redoubt
