@@ -1,6 +1,7 @@
 #include "engine/net/WebAddress.h"
 #include "engine/platform/Device.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/Label.h"
 #include "framework/settings/GameSettings.h"
 #include "services/net/TimeOnline.h"
 #include "services/net/Translator.h"
@@ -55,6 +56,7 @@ TEST_F(NetworkTest, AWrongAnswerOrAddressYieldsNothing) {
     folder.Write("secret", "private");
     Serve("/fine", "data");
     Serve("/empty", "");
+    Serve("/long", std::string(100'000, 'x'));
     Serve("/portal", "\n<!DOCTYPE html><p>Log in</p>");
     Serve("/broken", "data", 500);
     Redirect("/round", "/round");
@@ -70,6 +72,7 @@ TEST_F(NetworkTest, AWrongAnswerOrAddressYieldsNothing) {
     for (const char* path : {"/empty", "/portal", "/broken", "/missing", "/round", "/local", "/cut"}) {
         EXPECT_EQ(Download(host + path), std::nullopt) << path;
     }
+    EXPECT_EQ(Await([&](auto done) { Downloader::DownloadText(host + "/long", done); }), std::nullopt);
     const std::string withoutScheme = host.substr(host.find("127")) + "/fine";
     for (const std::string& address : {"file://" + folder.Path("secret"), withoutScheme, std::string()}) {
         EXPECT_EQ(Download(address), std::nullopt) << address;
@@ -132,6 +135,19 @@ TEST_F(NetworkTest, ATranslationIsAskedForSafelyAndJoined) {
     GameSettings::Instance().translationHost = host;
     EXPECT_EQ(translate(awkward), "One. Two.");
     EXPECT_EQ(translate("other"), std::nullopt);
+}
+
+TEST_F(NetworkTest, ALabelTakesItsTranslationUnlessItHasGone) {
+    Serve("/translate_a/single", R"([[["Hola"]]])");
+    Listen();
+    GameSettings::Instance().translationHost = host;
+    const char* layout = R"(<label text="Hello"><TextAutoTranslate/></label>)";
+    Node& gone = Build(layout);
+    Engine::Step();
+    gone.Destroy();
+
+    Label& label = Build(layout).As<Label>();
+    StepUntil([&label] { return label.Text() == "Hola"; });
 }
 
 TEST_F(NetworkTest, NetworkTimeComesFromTheDateHeaderWithoutBeingWaitedFor) {

@@ -12,6 +12,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+/// Values are copied by recursion, so a download nested without end would overflow the stack.
+constexpr int kDeepestNesting = 64;
+
 const Json& AsJson(const void* value) {
     return *static_cast<const Json*>(value);
 }
@@ -33,8 +36,12 @@ Table Table::Load(std::string_view asset) {
 Table Table::Parse(std::string_view text, std::string_view fileName) {
     auto document = std::make_shared<Document>();
     document->file = fileName;
+    const auto limitDepth = [fileName](int depth, Json::parse_event_t, Json&) {
+        if (depth > kDeepestNesting) throw AssetError(fileName, "it is nested too deeply");
+        return true;
+    };
     try {
-        document->root = Json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+        document->root = Json::parse(text, limitDepth, /*allow_exceptions=*/true, /*ignore_comments=*/true);
     } catch (const Json::exception& error) {
         throw AssetError(fileName, error.what());
     }

@@ -94,6 +94,10 @@ const Culture& Device::CurrentCulture() {
     return AppState<DeviceState>().profile.culture;
 }
 
+std::string_view Device::Platform() {
+    return SDL_GetPlatform();
+}
+
 const std::string& Device::Name() {
     return AppState<DeviceState>().profile.name;
 }

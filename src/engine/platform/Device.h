@@ -32,6 +32,8 @@ public:
 
     static const std::string& Language();
     static const Culture& CurrentCulture();
+    /// The operating system, such as "Linux".
+    static std::string_view Platform();
     static const std::string& Name();
     static const std::string& UniqueId();
     /// Whether there is any network at all; a request may still fail.

@@ -5,6 +5,7 @@ namespace {
 
 /// Error pages and the log-in pages of public networks often come with a status of success.
 constexpr std::string_view kWebPageMark = "<!DOCTYPE";
+constexpr std::size_t kLongestText = 64 * 1024;
 
 std::optional<std::string> UsableBody(HttpRequest& request) {
     std::string body = request.TakeBody();
@@ -21,6 +22,13 @@ void Downloader::CreateInstance() {
 RoutineHandle Downloader::Download(const std::string& url, OnProgress onProgress, OnBody onResult) {
     return Send(url, {}, std::move(onProgress),
                 [onResult](HttpRequest& request) { onResult(UsableBody(request)); });
+}
+
+RoutineHandle Downloader::DownloadText(const std::string& url, OnBody onResult) {
+    return Download(url, {}, [onResult](std::optional<std::string> text) {
+        if (text && text->size() > kLongestText) text.reset();
+        onResult(std::move(text));
+    });
 }
 
 RoutineHandle Downloader::Upload(const std::string& url, const HttpForm& form,

@@ -21,6 +21,8 @@ public:
 
     /// Hands over nothing after an error, and for a body that is empty or a web page.
     static RoutineHandle Download(const std::string& url, OnProgress onProgress, OnBody onResult);
+    /// As `Download`, for a document that is parsed within a frame and so must be small.
+    static RoutineHandle DownloadText(const std::string& url, OnBody onResult);
     /// Calls back with true when the upload failed.
     static RoutineHandle Upload(const std::string& url, const HttpForm& form,
                                 std::function<void(bool)> onDone);

@@ -23,7 +23,7 @@ void Translator::Translate(const std::string& text, const std::string& targetLan
     const std::string url =
         fmt::format("{}/translate_a/single?client=gtx&sl=auto&tl={}&dt=t&q={}",
                     GameSettings::Instance().translationHost, UrlEncoded(targetLanguage), UrlEncoded(text));
-    Downloader::Download(url, {}, [text, onResult](std::optional<std::string> answer) {
+    Downloader::DownloadText(url, [text, onResult](std::optional<std::string> answer) {
         onResult(answer ? JsonParse::FromJson(*answer, JoinSegments) : text);
     });
 }
