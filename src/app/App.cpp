@@ -10,7 +10,6 @@
 #include "engine/storage/Storage.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Interface.h"
-#include "engine/world/Camera.h"
 #include "engine/world/WorldRenderer.h"
 
 namespace redoubt {

@@ -83,6 +83,8 @@ void Type(Call& call) {
 
 void Shot(Call& call) {
     if (call.arguments.Rest().empty()) throw std::runtime_error("a file's name was expected");
+    // Text and pictures are sharpest once they have been drawn at the same size twice running.
+    call.driver.Draw();
     call.driver.Draw(std::string(call.arguments.Rest()));
 }
 

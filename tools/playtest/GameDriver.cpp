@@ -44,11 +44,12 @@ void GameDriver::Start() {
     if (!std::exchange(started_, true)) app_->Start();
 }
 
-void GameDriver::Restart() {
+void GameDriver::Restart(const std::function<void()>& whileClosed) {
     options_.simulatedClock = Clock::Now();
     ++options_.seed;
     display_.reset();
     app_.reset();
+    if (whileClosed) whileClosed();
     Open();
 }
 

@@ -28,8 +28,8 @@ public:
     ~GameDriver();
 
     void Start();
-    /// Quits in order and opens the save again, at the same time of day.
-    void Restart();
+    /// Quits in order and opens the save again, at the same time of day. `whileClosed` runs in between.
+    void Restart(const std::function<void()>& whileClosed = {});
 
     void Wait(double seconds);
     /// Runs frames until the condition holds; false when it still doesn't after that many seconds.

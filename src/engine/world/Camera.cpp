@@ -1,6 +1,7 @@
 #include "engine/world/Camera.h"
 
 #include "engine/core/AppState.h"
+#include "engine/input/Screen.h"
 #include "engine/layout/ComponentTypes.h"
 
 namespace redoubt {
@@ -8,7 +9,6 @@ namespace {
 
 struct Viewpoint {
     Handle<Camera> main;
-    float aspect = 9.0f / 16;
 };
 
 }  // namespace
@@ -23,11 +23,7 @@ Camera* Camera::Main() {
 }
 
 float Camera::Aspect() {
-    return AppState<Viewpoint>().aspect;
-}
-
-void Camera::SetAspect(float aspect) {
-    AppState<Viewpoint>().aspect = aspect;
+    return Screen::CanvasSize().x / Screen::CanvasSize().y;
 }
 
 Rect Camera::View() const {

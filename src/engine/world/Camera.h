@@ -12,9 +12,8 @@ public:
 
     /// The camera that was enabled last, if it still is.
     static Camera* Main();
-    /// The view's width over its height; 9/16 until the app says otherwise.
+    /// The view's width over its height.
     static float Aspect();
-    static void SetAspect(float aspect);
 
     /// The part of the world that is in view.
     Rect View() const;

@@ -1,0 +1,71 @@
+#include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
+#include "framework/scenes/LoadSceneManager.h"
+#include "framework/time/TimeGame.h"
+#include "playtest/Commands.h"
+#include "state/GameDatas.h"
+#include "support/GameTest.h"
+
+namespace redoubt {
+namespace {
+
+using testing::HasSubstr;
+using StartUp = GameTest;
+
+TEST_F(StartUp, ALaterLaunchOpensTheMenuWhoseListenersOutliveTheLoadingScene) {
+    StartAtHome();
+    GameDatas::Gold.Set(12345);
+    EXPECT_EQ(TextOf("TopUI_Currency/GoldUI"), "12.3K");
+    EXPECT_EQ(Time::TargetFrameRate(), 200);
+
+    Restart();
+    EXPECT_EQ(TextOf("TopUI_Currency/GoldUI"), "12.3K");
+}
+
+TEST_F(StartUp, ASceneSwitchHidesBehindTheCoverAndWaitsOutAPause) {
+    StartAtHome();
+    const Handle<Node> menu = Scenes::Roots().front();
+    LoadSceneManager::LoadScene(TypeScene::GameMenu);
+    game.Wait(0.5);
+    EXPECT_FALSE(CanTap("BtnSetting"));
+
+    TimeGame::SetPause(true);
+    game.Wait(2);
+    EXPECT_TRUE(menu);
+    EXPECT_TRUE(CanTap("BtnSetting"));
+
+    TimeGame::SetPause(false);
+    game.Wait(0.35);
+    EXPECT_FALSE(menu);
+    EXPECT_TRUE(Shows("TransitionPlayer/cover"));
+    game.Wait(1);
+    EXPECT_TRUE(CanTap("BtnSetting"));
+}
+
+TEST_F(StartUp, ThePlayerIsToldOfADamagedSave) {
+    StartAtHome();
+    GameDatas::Gem.Set(7);
+    Restart();
+
+    game.Restart([this] { folder.Write("preferences.db", "not a database"); });
+    WaitForScene("GameMenu");
+
+    EXPECT_THAT(TextOf("SaveNotice"), HasSubstr("damaged"));
+    EXPECT_EQ(GameDatas::Gem(), 7);
+}
+
+TEST_F(StartUp, ScriptsReadAndWriteTheSaveAndHearOfTheirMistakes) {
+    const std::pair<const char*, const char*> script[] = {
+        {"set IsUnlockAvatar Some 2.5", R"({"ok":true,"failures":[]})"},
+        {"get IsUnlockAvatar Some", R"({"ok":true,"value":2.5,"failures":[]})"},
+        {R"(set Key_user_name "a b")", R"({"ok":true,"failures":[]})"},
+        {"get Key_user_name", R"({"ok":true,"value":"a b","failures":[]})"},
+        {"get nothing", R"({"ok":true,"value":null,"failures":[]})"},
+        {"tap Nothing", R"({"ok":false,"error":"no such button: Nothing","failures":[]})"},
+        {"wait soon", R"({"ok":false,"error":"a number was expected","failures":[]})"},
+    };
+    for (const auto& [command, reply] : script) EXPECT_EQ(RunCommand(game, command), reply);
+}
+
+}  // namespace
+}  // namespace redoubt
