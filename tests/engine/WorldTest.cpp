@@ -1,3 +1,4 @@
+#include "engine/input/Screen.h"
 #include "engine/world/Camera.h"
 #include "engine/world/ParticleSystem.h"
 #include "engine/world/SpriteRenderer.h"
@@ -22,7 +23,7 @@ protected:
 
 TEST_F(CameraTest, ConvertsBetweenWorldAndViewport) {
     Node& node = Build(R"(<node position="1 -2"><Camera orthographicSize="12"/></node>)");
-    Camera::SetAspect(0.5f);
+    Screen::SetPixelSize({500, 1000});
     EXPECT_EQ(Camera::Main()->WorldToViewportPoint({7, -14}), Vec2(1, 0));
     EXPECT_EQ(Camera::Main()->ViewportToWorldPoint({0.5f, 1}), Vec2(1, 10));
     node.SetActive(false);
