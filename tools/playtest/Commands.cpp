@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/enemies/EnemyCrowd.h"
+#include "battle/enemies/EnemyCtrl.h"
+#include "battle/flow/GamePlayManager.h"
+#include "battle/tower/TowerCtrl.h"
 #include "engine/core/Failures.h"
 #include "engine/core/Text.h"
 #include "engine/input/Screen.h"
@@ -71,6 +75,23 @@ void LookAround(Call& call) {
         nodes.push_back(Describe(*widget));
 }
 
+Json Describe(const EnemyCtrl& enemy) {
+    return {{"kind", EnumName(enemy.Kind())}, {"boss", enemy.takeDamage.isBoss()}, {"hp", enemy.data.hpCurrent()},
+            {"max_hp", enemy.data.maxHP()}, {"damage", enemy.data.damage()}, {"x", enemy.node.position.x}, {"y", enemy.node.position.y}};
+}
+
+void DescribeBattle(Call& call) {
+    const GamePlayManager* battle = GamePlayManager::instance();
+    if (!battle) throw std::runtime_error("no battle is running");
+    call.reply["wave"] = battle->wavePlaying;
+    call.reply["silver"] = battle->SliverInGame();
+    call.reply["gold"] = battle->GoldInGame();
+    call.reply["hp"] = battle->Tower().towerData.hpCurrent();
+    call.reply["max_hp"] = battle->Tower().towerData.maxHP();
+    Json& enemies = call.reply["enemies"] = Json::array();
+    for (const EnemyCtrl* enemy : EnemyCrowd::instance()->Enemies()) enemies.push_back(Describe(*enemy));
+}
+
 void Tap(Call& call) {
     const std::string_view pattern = call.arguments.Word();
     const int index = call.arguments.Rest().empty() ? 0 : ToInt(call.arguments.Number());
@@ -118,6 +139,7 @@ const TextMap<void (*)(Call&)> kCommands{
     {"wait", [](Call& call) { call.driver.Wait(call.arguments.Number()); }},
     {"skip", [](Call& call) { call.driver.Skip(call.arguments.Number()); }},
     {"look", LookAround},
+    {"battle", DescribeBattle},
     {"tap", Tap},
     {"press", [](Call& call) { call.driver.Press(call.arguments.Point()); }},
     {"move", [](Call& call) { call.driver.Move(call.arguments.Point()); }},

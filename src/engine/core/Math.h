@@ -69,6 +69,12 @@ inline Vec2 MoveTowards(Vec2 from, Vec2 target, float distance) {
     return gap <= distance || gap == 0 ? target : from + (target - from) * (distance / gap);
 }
 
+/// Turns at most `degrees` toward an angle, the shorter way round.
+inline float TurnTowards(float from, float target, float degrees) {
+    const float gap = std::remainder(target - from, 360.0f);
+    return std::abs(gap) <= degrees ? target : from + std::copysign(degrees, gap);
+}
+
 /// An upright rectangle.
 struct Rect {
     Vec2 min{0, 0};

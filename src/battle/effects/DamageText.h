@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/animation/Animator.h"
+#include "engine/world/WorldText.h"
+
+namespace redoubt {
+
+/// Dresses the floating text of a hit by what kind of hit it was.
+class DamageText : public Component {
+public:
+    enum class Kind { plain, critical, hurt };
+
+    /// Floats a `TEXT_POP` near a point.
+    static void Show(std::string_view text, Vec2 position, Kind kind);
+
+private:
+    /// The animator's state, and the text's colour.
+    struct Style {
+        explicit Style(const std::string& name) : state(name), color(Settings().Colour(name)) {}
+
+        std::string state;
+        Color color;
+    };
+
+    void Wear(Kind kind);
+
+    WorldText& txt_pop = Find<WorldText>("txt_pop");
+    Animator& anim = Find<Animator>("txt_pop");
+    const Style styles_[3] = {Style("plain"), Style("critical"), Style("hurt")};
+    /// How far to either side it may start, so that quick hits on one enemy don't hide each other.
+    const float scatter_ = Settings().Float("scatter");
+};
+
+}  // namespace redoubt

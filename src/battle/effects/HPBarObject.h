@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/world/BarRenderer.h"
+#include "engine/world/WorldText.h"
+
+namespace redoubt {
+
+/// The health bar of the tower or the enemy that it is a part of, with the figures if it has a "txt_HP".
+class HPBarObject : public Component {
+private:
+    void OnCreate() override;
+    void UpdateUI(float hp, float maxHp);
+
+    BarRenderer& main = Find<BarRenderer>("main");
+    WorldText* txt_HP = nullptr;
+    const Color healthy_ = main.color;
+    /// The colour that it turns toward as the last half drains.
+    const Color dying_ = Settings().Colour("dying", healthy_);
+};
+
+}  // namespace redoubt

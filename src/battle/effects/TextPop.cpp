@@ -1,0 +1,14 @@
+#include "battle/effects/TextPop.h"
+
+#include "battle/pool/Object_Pool.h"
+#include "engine/layout/ComponentTypes.h"
+
+namespace redoubt {
+
+REGISTER_COMPONENT(TextPop);
+
+void TextPop::OnCreate() {
+    Sibling<Object_Pool>().OnInit.Connect([this](std::string_view text) { txt_pop.SetText(text); });
+}
+
+}  // namespace redoubt

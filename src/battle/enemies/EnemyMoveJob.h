@@ -1,0 +1,28 @@
+#pragma once
+
+#include <algorithm>
+#include <span>
+
+#include "engine/core/Math.h"
+
+namespace redoubt {
+
+/// Takes each enemy one step straight toward the tower.
+struct EnemyMoveJob {
+    /// No step ends nearer to the tower than this, however fast the enemy is.
+    static constexpr float stopDistance = 1;
+
+    void Execute(std::size_t index) const {
+        const Vec2 toTower = tower - positions[index];
+        const float distance = glm::length(toTower);
+        const float step = std::min(speeds[index] * deltaTime, distance - stopDistance);
+        if (step > 0) positions[index] += toTower * (step / distance);
+    }
+
+    std::span<Vec2> positions;
+    std::span<const float> speeds;
+    Vec2 tower;
+    float deltaTime;
+};
+
+}  // namespace redoubt

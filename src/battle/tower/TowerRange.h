@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "framework/events/EventPayload.h"
+
+namespace redoubt {
+
+/// Keeps its node, a ring of radius 1, scaled to the tower's range.
+class TowerRange : public Component {
+private:
+    void OnStart() override;
+    void OnAtkRangeChange(const EventPayload& stat);
+};
+
+}  // namespace redoubt

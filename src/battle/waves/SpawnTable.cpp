@@ -1,0 +1,40 @@
+#include "battle/waves/SpawnTable.h"
+
+#include "engine/core/Table.h"
+
+namespace redoubt {
+namespace {
+
+constexpr TypeMonster kWaveKinds[] = {TypeMonster::Normal, TypeMonster::Fast, TypeMonster::Tank, TypeMonster::Ranged};
+
+EnemyDropGoldOrSliver ReadDrop(const Table& drops, TypeMonster kind) {
+    const Table drop = drops[EnumName(kind)];
+    return {drop["gold"].Int(), drop["sliver"].Int()};
+}
+
+}  // namespace
+
+SpawnTable SpawnTable::Load(std::string_view file, std::string_view name) {
+    const Table all = Table::Load(file);
+    const Table row = all["rows"][name];
+    const auto field = [&](std::string_view key) { return row.Has(key) ? row[key] : all["everywhere"][key]; };
+
+    SpawnTable table{
+        .baseDataInforEnemy = {field("maxHp").Float(), field("damage").Float(), field("attackRange").Float(), field("attackSpeed").Float(), field("speedMove").Float(), field("goldWorldBase").Double()},
+        .boss = field("boss").Enum<PoolTag>(),
+        .waveSpawnBoss = field("waveSpawnBoss").Int(),
+        .rangeSpawn = field("rangeSpawn").Float(),
+        .firstTimeSpawn = field("firstTimeSpawn").Float(),
+        .baseSpawnTime = field("baseSpawnTime").Float(),
+    };
+    for (const TypeMonster kind : kWaveKinds) {
+        const Table list = field(EnumName(kind));
+        table.enemyPools[kind] = list.Map([](const Table& tag) { return tag.Enum<PoolTag>(); });
+        list.Require(!table.enemyPools[kind].empty(), "needs a template, or its waves would never end");
+        table.goldOrSliverDrop[kind] = ReadDrop(field("drops"), kind);
+    }
+    table.goldOrSliverDrop[TypeMonster::Boss] = ReadDrop(field("drops"), TypeMonster::Boss);
+    return table;
+}
+
+}  // namespace redoubt
