@@ -2,10 +2,10 @@
 
 #include "engine/layout/ComponentTypes.h"
 #include "engine/tween/Tween.h"
+#include "framework/panels/Board_UIs.h"
 #include "framework/scenes/LoadSceneManager.h"
 #include "framework/time/TimeGame.h"
 #include "framework/time/Yielders.h"
-#include "framework/panels/Board_UIs.h"
 #include "rules/progress/EventChallengeListenerManager.h"
 #include "rules/progress/QuestEventManager.h"
 #include "services/analytics/GameAnalytics.h"

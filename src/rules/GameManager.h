@@ -6,7 +6,8 @@ namespace redoubt {
 
 enum class GameState { PrepareGame, PlayingGame, WaitingResult, EndGame, WinGame };
 
-/// Starts world and arena battles, knows how far the battle has come, and ends it. It lives for the whole run.
+/// Starts world and arena battles, knows how far the battle has come, and ends it. It lives for the whole
+/// run.
 class GameManager : public SingletonGame<GameManager> {
 public:
     GameState State() const { return gameState; }
@@ -36,7 +37,9 @@ private:
     void OnApplicationQuit() override;
     void OnDestroy() override;
 
-    bool IsUndecided() const { return gameState == GameState::PrepareGame || gameState == GameState::PlayingGame; }
+    bool IsUndecided() const {
+        return gameState == GameState::PrepareGame || gameState == GameState::PlayingGame;
+    }
     void BeginBattle();
     Routine LoseAfter(float seconds);
     Routine Win();

@@ -1,8 +1,8 @@
+#include "support/BattleTest.h"
 #include "battle/enemies/EnemyCrowd.h"
 #include "battle/pool/PoolCtrl.h"
 #include "battle/tower/TowerTakeDamage.h"
 #include "rules/GameManager.h"
-#include "support/BattleTest.h"
 
 namespace redoubt {
 namespace {

@@ -10,8 +10,8 @@
 
 namespace redoubt {
 
-/// A real battle. A test begins on the home screen with a tower of 100 health, 10 damage, one shot a second, a
-/// range of 3 and no regeneration; it tunes what else it needs (Tuning.h), then starts one of the battles.
+/// A real battle. A test begins on the home screen with a tower of 100 health, 10 damage, one shot a second,
+/// a range of 3 and no regeneration; it tunes what else it needs (Tuning.h), then starts one of the battles.
 class BattleTest : public GameTest {
 protected:
     BattleTest();

@@ -76,8 +76,10 @@ void LookAround(Call& call) {
 }
 
 Json Describe(const EnemyCtrl& enemy) {
-    return {{"kind", EnumName(enemy.Kind())}, {"boss", enemy.takeDamage.isBoss()}, {"hp", enemy.data.hpCurrent()},
-            {"max_hp", enemy.data.maxHP()}, {"damage", enemy.data.damage()}, {"x", enemy.node.position.x}, {"y", enemy.node.position.y}};
+    return {{"kind", EnumName(enemy.Kind())}, {"boss", enemy.takeDamage.isBoss()},
+            {"hp", enemy.data.hpCurrent()},   {"max_hp", enemy.data.maxHP()},
+            {"damage", enemy.data.damage()},  {"x", enemy.node.position.x},
+            {"y", enemy.node.position.y}};
 }
 
 void DescribeBattle(Call& call) {

@@ -57,7 +57,8 @@ void BulletCollided::OnTriggerEnter(Collider& other) {
     effects_.isDeadHit ? HeadShot(*enemy) : Strike(*enemy);
     Splash(place, other);
 
-    if (effects_.isBounce && countBounce <= Stats::Workshop(UpgraderID::bounce_shot_target_number)) return Bounce();
+    if (effects_.isBounce && countBounce <= Stats::Workshop(UpgraderID::bounce_shot_target_number))
+        return Bounce();
     if (objDestroy) objDestroy->Destroy(nullptr);
     if (isTomahawk && HasHit(other)) enemy->takeDamage.isFlagTomahawk = true;
 }
@@ -77,7 +78,8 @@ void BulletCollided::AmplifyTomahawk() {
 void BulletCollided::HeadShot(EnemyCtrl& enemy) {
     QuestEventManager::CriticalHits(1);
     EventChallengeListenerManager::CriticalHits(1);
-    DamageText::Show(LanguageManager::GetText("battle_head_shot"), node.WorldPosition(), DamageText::Kind::critical);
+    DamageText::Show(LanguageManager::GetText("battle_head_shot"), node.WorldPosition(),
+                     DamageText::Kind::critical);
     enemy.destroy.Destroy(&damager);
 }
 
@@ -91,7 +93,8 @@ void BulletCollided::Strike(EnemyCtrl& enemy) {
 void BulletCollided::Splash(Vec2 centre, const Collider& struck) {
     if (effects_.areaDmg <= 0) return;
     effects_.areaDmg = Stats::Relic(BonusTypeRelic::DamagePerMeter, effects_.areaDmg);
-    damager.damage = effects_.areaDmg * (damager.damage * Stats::Workshop(UpgraderID::damage_range) / 100) / 100;
+    damager.damage =
+        effects_.areaDmg * (damager.damage * Stats::Workshop(UpgraderID::damage_range) / 100) / 100;
 
     std::vector<Collider*> near = Physics::OverlapCircle(centre, radiusOverlapCircle, enemiesLayer);
     near.resize(std::min(near.size(), kMostSplashed));

@@ -14,6 +14,7 @@ struct SO_BulletData {
 
 REGISTER_COMPONENT(BulletData);
 
-BulletData::BulletData() : speed_(AppState<SO_BulletData>().rows[Settings().Text("data")]["spdMove"].Float()) {}
+BulletData::BulletData()
+    : speed_(AppState<SO_BulletData>().rows[Settings().Text("data")]["spdMove"].Float()) {}
 
 }  // namespace redoubt

@@ -13,8 +13,8 @@ void Object_TakeDamage::TakeDamage(Damager& hit) {
 void Object_TakeDamage::LoseHealth(const Damager& hit) {
     if (hit.damage > 0) {
         const DamageText::Kind kind = node.tag == Tags::kTower       ? DamageText::Kind::hurt
-                                   : hit.type == DamageType::CRIT ? DamageText::Kind::critical
-                                                                  : DamageText::Kind::plain;
+                                      : hit.type == DamageType::CRIT ? DamageText::Kind::critical
+                                                                     : DamageText::Kind::plain;
         DamageText::Show(Extensions::FormatCompactNumber(hit.damage), node.WorldPosition(), kind);
         OnHurt();
     }

@@ -19,7 +19,9 @@ void HPBarObject::OnCreate() {
 void HPBarObject::UpdateUI(float hp, float maxHp) {
     main.fillAmount = Clamp01(hp / maxHp);
     main.color = Lerp(dying_, healthy_, Clamp01(main.fillAmount * 4 - 1));
-    if (txt_HP) txt_HP->SetText(Extensions::FormatCompactNumber(std::max(hp, 0.0f)) + "/" + Extensions::FormatCompactNumber(maxHp));
+    if (txt_HP)
+        txt_HP->SetText(Extensions::FormatCompactNumber(std::max(hp, 0.0f)) + "/" +
+                        Extensions::FormatCompactNumber(maxHp));
 }
 
 }  // namespace redoubt

@@ -17,7 +17,9 @@ REGISTER_COMPONENT(EnemyAttack);
 
 bool EnemyAttack::canAttack() const {
     if (!enemyData.isAlive() || !_tower.towerData.isAlive()) return false;
-    const float reach = enemyAttackType() == EnemyAttackType::Ranged ? _tower.towerData.attackRange() : enemyData.attackRange() + spacingFactorTower;
+    const float reach = enemyAttackType() == EnemyAttackType::Ranged
+                            ? _tower.towerData.attackRange()
+                            : enemyData.attackRange() + spacingFactorTower;
     return glm::length(_object_Move.CalculatorDirection()) <= reach;
 }
 

@@ -26,7 +26,8 @@ void EnemyCrowd::OnUpdate() {
     RunJob(EnemyMoveJob{positions_, speeds_, centre, Time::Delta()}, enemies_.size());
 
     const float towerRange = tower.towerData.attackRange();
-    for (std::size_t i = 0; i < enemies_.size(); ++i) enemies_[i]->movement.StepTo(positions_[i], centre, towerRange);
+    for (std::size_t i = 0; i < enemies_.size(); ++i)
+        enemies_[i]->movement.StepTo(positions_[i], centre, towerRange);
 }
 
 }  // namespace redoubt

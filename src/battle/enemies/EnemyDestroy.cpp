@@ -45,13 +45,15 @@ void EnemyDestroy::DieAsEnemy(const Damager* killer) {
     if (killer && killer->isShockwave) reward_.PayShockwaveGold();
     if (enemyUpperCtrl) enemyUpperCtrl->TrySplit();
     GameDatas::AdvanceBeginnerQuest(BeginnerQuestID::KILL_100_CREEP);
-    AudioManager::PlaySoundStatic("enemies_die_small_" + std::to_string(Random::Looks().Range(1, kDeathSounds + 1)));
+    AudioManager::PlaySoundStatic("enemies_die_small_" +
+                                  std::to_string(Random::Looks().Range(1, kDeathSounds + 1)));
     if (Stats::Roll(UpgraderID::corpse_explosion_percent)) ExplodeCorpse();
     CountKill();
 }
 
 void EnemyDestroy::DieAsBoss() {
-    if (Stats::Lab(IdSubjectType::LIFEBOX_AFTER_BOSS) > 0) EventDispatcher::PostEvent(EventID::OnLifeBoxAfterBoss, 0);
+    if (Stats::Lab(IdSubjectType::LIFEBOX_AFTER_BOSS) > 0)
+        EventDispatcher::PostEvent(EventID::OnLifeBoxAfterBoss, 0);
     GameDatas::AdvanceBeginnerQuest(BeginnerQuestID::KILL_3_BOSS);
     GameDatas::AddDataProfile(IDInfo::NumberofBossesDefeated, 1);
     QuestEventManager::BossKilled(1);
@@ -62,8 +64,10 @@ void EnemyDestroy::DieAsBoss() {
 }
 
 void EnemyDestroy::ExplodeCorpse() {
-    const float radius = Stats::Workshop(UpgraderID::corpse_explosion_range) + Stats::CardFactor(CardID::DIVINE_CORPSE_EXPLODE_RANGE);
-    const float damage = Stats::Workshop(UpgraderID::corpse_explosion_damage_percent) * Stats::Workshop(UpgraderID::attack_damage) / 100;
+    const float radius = Stats::Workshop(UpgraderID::corpse_explosion_range) +
+                         Stats::CardFactor(CardID::DIVINE_CORPSE_EXPLODE_RANGE);
+    const float damage = Stats::Workshop(UpgraderID::corpse_explosion_damage_percent) *
+                         Stats::Workshop(UpgraderID::attack_damage) / 100;
     PoolCtrl::Take(PoolTag::EXPLOSIVE3, node.position).node.SetScale(radius / 2);
     for (Collider* near : Physics::OverlapCircle(node.position, radius, layerEnemies)) {
         if (EnemyCtrl* enemy = EnemyCtrl::Of(*near)) enemy->takeDamage.TakeDamage({damage});

@@ -14,7 +14,8 @@ public:
     /// From the enemy to the tower.
     Vec2 CalculatorDirection() const;
 
-    /// Set by a ranged enemy that has opened fire. It holds until the enemy is out of the tower's range again.
+    /// Set by a ranged enemy that has opened fire. It holds until the enemy is out of the tower's range
+    /// again.
     bool isNoMove = false;
 
 private:

@@ -22,7 +22,9 @@ void EnemyTakeEffect::Slow(float power, float seconds) {
     if (power <= 0) return;
     const double now = Time::Now(), until = now + seconds;
     // An area renews its slow in every step, so those that the new one outdoes are dropped.
-    std::erase_if(list_slowPower, [&](const SlowInForce& slow) { return slow.until <= now || (slow.power <= power && slow.until <= until); });
+    std::erase_if(list_slowPower, [&](const SlowInForce& slow) {
+        return slow.until <= now || (slow.power <= power && slow.until <= until);
+    });
     list_slowPower.push_back({power, until});
 }
 

@@ -20,7 +20,10 @@ constexpr float kPopUpRadius = 0.5f;
 constexpr float kSilverAngle = 215, kGoldAngle = -35, kAngleSpread = 20;
 
 int GoldenBotBonus() {
-    return GameActor::Cfg().botCtrl.BotManager().GetDataById<SO_Bot_Bonus>(TypeBot::GoldenAircaft)->GetCurrentBonus();
+    return GameActor::Cfg()
+        .botCtrl.BotManager()
+        .GetDataById<SO_Bot_Bonus>(TypeBot::GoldenAircaft)
+        ->GetCurrentBonus();
 }
 
 }  // namespace
@@ -58,7 +61,8 @@ void KillReward::OnTriggerExit(Collider& other) {
 }
 
 void KillReward::PaySilver() {
-    const double whole = std::floor(Stats::Workshop(UpgraderID::coin_per_kill) / 100) + std::trunc(enemyData.sliverDrop) +
+    const double whole = std::floor(Stats::Workshop(UpgraderID::coin_per_kill) / 100) +
+                         std::trunc(enemyData.sliverDrop) +
                          std::trunc(Stats::Lab(IdSubjectType::COIN_PER_KILL)) + std::trunc(resourceBonus);
     const float silver = std::floor(Stats::Relic(BonusTypeRelic::Coins, static_cast<float>(whole)));
     GPm()->SetSliverInGame(GPm()->SliverInGame() + silver);
@@ -75,7 +79,8 @@ void KillReward::PayGold() {
     if (goldenBots_.Any()) gold *= GoldenBotBonus();
     if (gold == 0 || !Extensions::Chance(kGoldChance)) return;
 
-    const float perKill = std::floor(Stats::Workshop(UpgraderID::gold_per_kill) + Stats::Lab(IdSubjectType::GOLD_PER_KILL) / 100);
+    const float perKill = std::floor(Stats::Workshop(UpgraderID::gold_per_kill) +
+                                     Stats::Lab(IdSubjectType::GOLD_PER_KILL) / 100);
     EarnGold(gold * GameDatas::x_sum() + std::floor(perKill + resourceBonus));
 }
 
@@ -87,7 +92,10 @@ void KillReward::EarnGold(double gold) {
 // Silver shows on the left half of the circle and gold on the right, so that neither hides the other.
 void KillReward::ShowGain(PoolTag popUp, double amount) const {
     const float side = popUp == PoolTag::CURRENCY_GOLD ? kGoldAngle : kSilverAngle;
-    PoolCtrl::Take(popUp, node.position + Direction(side + Random::Looks().Range(-kAngleSpread, kAngleSpread)) * kPopUpRadius, "+" + Extensions::FormatCompactNumber(amount));
+    PoolCtrl::Take(
+        popUp,
+        node.position + Direction(side + Random::Looks().Range(-kAngleSpread, kAngleSpread)) * kPopUpRadius,
+        "+" + Extensions::FormatCompactNumber(amount));
 }
 
 }  // namespace redoubt

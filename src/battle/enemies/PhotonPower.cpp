@@ -23,7 +23,8 @@ Routine PhotonPower::ChargeAndFire() {
     }
     charge_.SetScale(0);
 
-    lazePhoton.As<BulletCollidedEnemy>().SetUp({kLaserDamageFactor * objData.damage(), DamageType::NORMAL, node});
+    lazePhoton.As<BulletCollidedEnemy>().SetUp(
+        {kLaserDamageFactor * objData.damage(), DamageType::NORMAL, node});
     lazePhoton.SetActive(true);
     const EnemyMovement& movement = Sibling<EnemyMovement>();
     for (float fired = 0; fired < kLaserTime; fired += Time::Delta()) {

@@ -19,7 +19,8 @@ REGISTER_COMPONENT(RipplePower);
 void RipplePower::TrySplit() {
     if (!IsTrySplit()) return;
     for (int i = 0; i < kCopies; ++i) {
-        Node& copy = PoolCtrl::Take(Sibling<Object_Pool>().Tag(), node.position + Random::InsideUnitCircle()).node;
+        Node& copy =
+            PoolCtrl::Take(Sibling<Object_Pool>().Tag(), node.position + Random::InsideUnitCircle()).node;
         copy.As<RipplePower>().BecomeCopyOf(*this);
     }
 }

@@ -107,8 +107,8 @@ void GamePlayManager::PayWaveSilver() {
 }
 
 void GamePlayManager::PayWaveGold() {
-    const int gold = ToInt(Stats::Workshop(UpgraderID::gold_bonus_each_wave) + Stats::Card(CardID::RARE_GOLD_RWD) +
-                           Stats::Lab(IdSubjectType::GOLD_PER_WAVE));
+    const int gold = ToInt(Stats::Workshop(UpgraderID::gold_bonus_each_wave) +
+                           Stats::Card(CardID::RARE_GOLD_RWD) + Stats::Lab(IdSubjectType::GOLD_PER_WAVE));
     EarnGold(gold);
     GameDatas::AddDataProfile(IDInfo::TotalGoldEarned, gold);
 }

@@ -22,7 +22,9 @@ void CameraController::OnLateUpdate() {
 
 void CameraController::LiftTo(float lift) {
     Tween::KillAll(*this);
-    Tween::Value(*this, lift_, lift, seconds_, [this](float value) { lift_ = value; }).Ease(EasingType::InOutSine);
+    Tween::Value(*this, lift_, lift, seconds_, [this](float value) {
+        lift_ = value;
+    }).Ease(EasingType::InOutSine);
 }
 
 }  // namespace redoubt

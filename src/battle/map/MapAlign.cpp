@@ -37,7 +37,8 @@ void MapAlign::OnLateUpdate() {
 void MapAlign::OnScaleMap(const EventPayload& stat) {
     if (stat.As<UpgraderID>() != UpgraderID::attack_range) return;
     TowerCtrl& tower = *TowerCtrl::instance();
-    const float grown = Clamp01((tower.towerData.attackRange() - defaultAttackRange) / (maxAttackRange - defaultAttackRange));
+    const float grown =
+        Clamp01((tower.towerData.attackRange() - defaultAttackRange) / (maxAttackRange - defaultAttackRange));
 
     tower.bodyTower.SetScale(Lerp(defaultTowerScale, maxTowerScale, grown));
     tower.col.radius = Lerp(defaultTowerColScale, maxTowerScale, grown);
@@ -46,7 +47,9 @@ void MapAlign::OnScaleMap(const EventPayload& stat) {
 
 void MapAlign::SmoothTransition(float targetSize) {
     transition_.Kill();
-    transition_ = Tween::Value(*this, MainCam().orthographicSize, targetSize, kZoomTime, [](float size) { MainCam().orthographicSize = size; }).Ease(EasingType::OutCubic);
+    transition_ = Tween::Value(*this, MainCam().orthographicSize, targetSize, kZoomTime, [](float size) {
+                      MainCam().orthographicSize = size;
+                  }).Ease(EasingType::OutCubic);
 }
 
 }  // namespace redoubt

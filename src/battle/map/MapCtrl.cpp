@@ -27,7 +27,8 @@ MapData GetMapData(const std::string& name) {
 REGISTER_COMPONENT(MapCtrl);
 
 void MapCtrl::InitMap() {
-    const MapData data = GetMapData(map_.empty() ? EnumName(static_cast<WorldType>(GameDatas::CurrentWorld())) : map_);
+    const MapData data =
+        GetMapData(map_.empty() ? EnumName(static_cast<WorldType>(GameDatas::CurrentWorld())) : map_);
     _bg.picture = data.bg;
     accents_.Paint(data.accent);
 }

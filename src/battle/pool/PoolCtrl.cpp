@@ -19,7 +19,8 @@ PoolCtrl::PoolCtrl() {
     for (const Table& row : Table::Load(kPoolTable).Items()) {
         const auto tag = row["tag"].Enum<PoolTag>();
         row.Require(!poolObjects.contains(tag), "repeats a tag");
-        poolObjects.emplace(tag, PoolObject{row["layout"].Text(), row["amountInit"].Int(), node.AddChild(EnumName(tag))});
+        poolObjects.emplace(
+            tag, PoolObject{row["layout"].Text(), row["amountInit"].Int(), node.AddChild(EnumName(tag))});
     }
 }
 

@@ -29,7 +29,8 @@ BulletEffects RollEffects() {
         .areaDmg = Stats::Workshop(range_damage_bonus),
         .timeStun = Stats::Roll(stun_chance) ? Stats::Workshop(stun_time) : 0,
         .isKnockBack = Stats::Roll(knockback_chance),
-        .isDeadHit = Extensions::Chance(Stats::Relic(BonusTypeRelic::Coins, Stats::Workshop(dead_hit_chance))),
+        .isDeadHit =
+            Extensions::Chance(Stats::Relic(BonusTypeRelic::Coins, Stats::Workshop(dead_hit_chance))),
     };
 }
 
@@ -44,12 +45,16 @@ float TowerAttack::attackSpeed() const {
 }
 
 Damager TowerAttack::damager() const {
-    const float base = ((Stats::Card(CardID::COMMON_DAMAGE) + stack_dmg) / 100 + 1) * Stats::Workshop(UpgraderID::attack_damage);
-    const float criticalChance = Stats::Workshop(UpgraderID::critical_shot_chance) + Stats::Card(CardID::DIVINE_CRITICAL_CHANCE);
+    const float base = ((Stats::Card(CardID::COMMON_DAMAGE) + stack_dmg) / 100 + 1) *
+                       Stats::Workshop(UpgraderID::attack_damage);
+    const float criticalChance =
+        Stats::Workshop(UpgraderID::critical_shot_chance) + Stats::Card(CardID::DIVINE_CRITICAL_CHANCE);
     if (!Extensions::Chance(criticalChance)) {
         return {Stats::Relic(BonusTypeRelic::TowerDamage, base), DamageType::NORMAL, node};
     }
-    const float criticalPower = Stats::Relic(BonusTypeRelic::CritFactor, Stats::Workshop(UpgraderID::critical_shot_damage) * Stats::CardFactor(CardID::EPIC_CRITICAL_DAMAGE));
+    const float criticalPower =
+        Stats::Relic(BonusTypeRelic::CritFactor, Stats::Workshop(UpgraderID::critical_shot_damage) *
+                                                     Stats::CardFactor(CardID::EPIC_CRITICAL_DAMAGE));
     return {base * criticalPower / 100, DamageType::CRIT, node};
 }
 
@@ -65,7 +70,8 @@ Collider* TowerAttack::FindNearestTarget() {
 }
 
 std::vector<Collider*> TowerAttack::FindAllTarget(const Collider* excluded) const {
-    std::vector<Collider*> inRange = Physics::OverlapCircle(node.WorldPosition(), objData.attackRange(), enemiesLayer);
+    std::vector<Collider*> inRange =
+        Physics::OverlapCircle(node.WorldPosition(), objData.attackRange(), enemiesLayer);
     std::erase(inRange, excluded);
     return inRange;
 }
@@ -104,7 +110,8 @@ Routine TowerAttack::DoubleShot(const Collider* target) {
 
 Vec2 TowerAttack::AimAt(const Collider& target) const {
     const TouchHandCtrl& hand = *TouchHandCtrl::instance();
-    return hand.isTouchAttack ? hand.shootDirection : Normalized(target.node.WorldPosition() - node.WorldPosition());
+    return hand.isTouchAttack ? hand.shootDirection
+                              : Normalized(target.node.WorldPosition() - node.WorldPosition());
 }
 
 void TowerAttack::SetUpBullet(Vec2 direction, float multiPower, bool isBounce) {

@@ -32,8 +32,10 @@ void TowerFlyDrop::ActiveAnim() {
     // Starting over would keep a box from ever landing when the waves are short.
     if (animator.IsPlaying()) return;
 
-    const float chance = Stats::Workshop(UpgraderID::lifebox_change) + Stats::Lab(IdSubjectType::LIFEBOX_CHANGE) / 100;
-    if (chance >= kCertainChance || Extensions::Chance(chance)) animator.Play(Extensions::RandomValue(nameAnimDrops));
+    const float chance =
+        Stats::Workshop(UpgraderID::lifebox_change) + Stats::Lab(IdSubjectType::LIFEBOX_CHANGE) / 100;
+    if (chance >= kCertainChance || Extensions::Chance(chance))
+        animator.Play(Extensions::RandomValue(nameAnimDrops));
 }
 
 void TowerFlyDrop::ClaimItemDrop() {

@@ -18,7 +18,8 @@ void TowerGun::OnUpdate() {
         wanted_ = AngleOf(hand.shootDirection);
     } else if (untilNextLook_ <= 0) {
         untilNextLook_ = followThrough_;
-        if (const Collider* next = attack_.FindNearestTarget()) wanted_ = AngleOf(next->node.WorldPosition() - node.WorldPosition());
+        if (const Collider* next = attack_.FindNearestTarget())
+            wanted_ = AngleOf(next->node.WorldPosition() - node.WorldPosition());
     }
     gun_.rotation = TurnTowards(gun_.rotation, wanted_, turnSpeed_ * Time::Delta());
 }

@@ -21,8 +21,10 @@ void TowerLifeBox::OnStart() {
 }
 
 void TowerLifeBox::OnClaimItemLifeBoxDrop() {
-    const float amount = Stats::Workshop(UpgraderID::lifebox_hp_amount) + Stats::Lab(IdSubjectType::LIFEBOX_HP_AMOUNT) / 100;
-    const float limit = Stats::Workshop(UpgraderID::lifebox_max_hp) + Stats::Lab(IdSubjectType::LIFEBOX_MAX_HP) / 100;
+    const float amount =
+        Stats::Workshop(UpgraderID::lifebox_hp_amount) + Stats::Lab(IdSubjectType::LIFEBOX_HP_AMOUNT) / 100;
+    const float limit =
+        Stats::Workshop(UpgraderID::lifebox_max_hp) + Stats::Lab(IdSubjectType::LIFEBOX_MAX_HP) / 100;
     SetCurHpLifeBox(towerData.maxHP() * std::min(amount, limit) / 100);
 }
 

@@ -15,7 +15,8 @@ void TowerRange::OnStart() {
 }
 
 void TowerRange::OnAtkRangeChange(const EventPayload& stat) {
-    if (stat.As<UpgraderID>() == UpgraderID::attack_range) node.SetScale(node.GetInParents<TowerData>()->attackRange());
+    if (stat.As<UpgraderID>() == UpgraderID::attack_range)
+        node.SetScale(node.GetInParents<TowerData>()->attackRange());
 }
 
 }  // namespace redoubt

@@ -20,7 +20,8 @@ float TowerShield::timeRefillShield() const {
 
 void TowerShield::ExplodeShield() {
     if (!GameDatas::IsCardEquiped(CardID::RARE_SHIELD_EXPLODE)) return;
-    PoolCtrl::Take(PoolTag::EXPLOSIVE_SHIELD, node.WorldPosition()).node.SetScale(Sibling<Object_DataInformation>().attackRange());
+    PoolCtrl::Take(PoolTag::EXPLOSIVE_SHIELD, node.WorldPosition())
+        .node.SetScale(Sibling<Object_DataInformation>().attackRange());
 
     Damager blast{Stats::CardFactor(CardID::RARE_SHIELD_EXPLODE) * towerAttack.damager().damage};
     for (Collider* target : towerAttack.FindAllTarget()) {

@@ -38,7 +38,8 @@ float TowerTakeDamage::Reduced(float damage) const {
 
 // Only one of the three takes the hit: what is too much for the box or the shield is lost.
 void TowerTakeDamage::Absorb(const Damager& hit) {
-    if (towerLifeBox.CurHpLifeBox() > 0) return towerLifeBox.SetCurHpLifeBox(towerLifeBox.CurHpLifeBox() - hit.damage);
+    if (towerLifeBox.CurHpLifeBox() > 0)
+        return towerLifeBox.SetCurHpLifeBox(towerLifeBox.CurHpLifeBox() - hit.damage);
 
     GPm()->isTowerTakeDmg = true;
     if (!towerShield.IsUp()) return LoseHealth(hit);

@@ -6,8 +6,8 @@ namespace redoubt {
 
 class EnemyCtrl;
 
-/// What the ultimate weapons do to the rest of the battle at this moment. They write it; the tower, its bullets
-/// and dying enemies read it.
+/// What the ultimate weapons do to the rest of the battle at this moment. They write it; the tower, its
+/// bullets and dying enemies read it.
 struct WeaponEffects {
     /// The share of a hit on the tower that the anti-force lets through.
     float antiForceFactor = 1;

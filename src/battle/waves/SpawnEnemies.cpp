@@ -22,7 +22,8 @@ constexpr float kVeteranCrowding = 3.6f;
 constexpr float kStrengthScale = 0.35f;
 constexpr GrowthCurve kHealth{0.8f, 0.05f, 1.5f, {2.13f, 2.14f, 2.15f, 2.23f, 2.35f, 2.49f, 2.64f}};
 constexpr GrowthCurve kDamage{0.16f, 0.021f, 1.07f, {2.007f, 2.009f, 2.011f, 2.027f, 2.052f, 2.08f, 2.109f}};
-constexpr std::array<float, 13> worldDifficultyMultiplierDict{1, 1, 1, 1, 1.05f, 1.11f, 1.2f, 1.38f, 1.75f, 4.3f, 41, 410, 9000};
+constexpr std::array<float, 13> worldDifficultyMultiplierDict{1,     1,     1,    1,  1.05f, 1.11f, 1.2f,
+                                                              1.38f, 1.75f, 4.3f, 41, 410,   9000};
 
 void Cue(void (BattleTutorial::*sequence)()) {
     if (BattleTutorial* tutorial = BattleTutorial::Current()) (tutorial->*sequence)();
@@ -33,7 +34,8 @@ void Cue(void (BattleTutorial::*sequence)()) {
 REGISTER_COMPONENT(SpawnEnemies);
 
 SpawnEnemies::SpawnEnemies()
-    : WaveSpawner(SpawnTable::Load("data/battle/worlds.json", EnumName(static_cast<WorldType>(GameDatas::CurrentWorld())))),
+    : WaveSpawner(SpawnTable::Load("data/battle/worlds.json",
+                                   EnumName(static_cast<WorldType>(GameDatas::CurrentWorld())))),
       world_(GameDatas::CurrentWorld()) {}
 
 void SpawnEnemies::OnCreate() {
@@ -83,7 +85,8 @@ WaveSpawner::Strength SpawnEnemies::BossGrowth(const EnemyData&, int ofWave) con
 
 WaveSpawner::Strength SpawnEnemies::Grown(float multiplier, int ofWave) const {
     const float factor = WaveRules::TierFactor(world_) * multiplier;
-    return {factor * kHealth.At(world_, ofWave) * kStrengthScale, factor * kDamage.At(world_, ofWave) * kStrengthScale};
+    return {factor * kHealth.At(world_, ofWave) * kStrengthScale,
+            factor * kDamage.At(world_, ofWave) * kStrengthScale};
 }
 
 Routine SpawnEnemies::IE_TriggerFirstKilled() {

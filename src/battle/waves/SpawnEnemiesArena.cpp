@@ -14,7 +14,8 @@ namespace {
 constexpr float kStrengthScale = 0.5f;
 constexpr GrowthCurve kHealth{7.3f, 9.3f, 1.5f, {2.31f, 2.32f, 2.33f, 2.41f, 2.53f, 2.67f, 2.82f}};
 constexpr GrowthCurve kDamage{7.3f, 9.3f, 1.07f, {2.105f, 2.107f, 2.109f, 2.125f, 2.15f, 2.178f, 2.207f}};
-constexpr std::array<float, 6> rankDifficultyMultiplierDict{1, 17.68f, 247.46f, 2115.38f, 58589.74f, 252380960.0f};
+constexpr std::array<float, 6> rankDifficultyMultiplierDict{1,        17.68f,    247.46f,
+                                                            2115.38f, 58589.74f, 252380960.0f};
 constexpr float kExtraBossHealth = 2;
 constexpr double kSilverRoundsUpFrom = 0.6;
 
@@ -23,7 +24,8 @@ constexpr double kSilverRoundsUpFrom = 0.6;
 REGISTER_COMPONENT(SpawnEnemiesArena);
 
 SpawnEnemiesArena::SpawnEnemiesArena()
-    : WaveSpawner(SpawnTable::Load("data/battle/arena.json", EnumName(static_cast<TypeRank>(GameDatas::CurrentRank())))),
+    : WaveSpawner(SpawnTable::Load("data/battle/arena.json",
+                                   EnumName(static_cast<TypeRank>(GameDatas::CurrentRank())))),
       rank_(GameDatas::CurrentRank()) {}
 
 void SpawnEnemiesArena::OnWaveCleared() {
@@ -42,12 +44,14 @@ WaveSpawner::Strength SpawnEnemiesArena::BossGrowth(const EnemyData& boss, int o
 }
 
 double SpawnEnemiesArena::SilverDrop(int units, int ofWave) const {
-    return Extensions::CustomRound(units * std::pow(ofWave, WaveRules::GetGrowthFactor(ofWave)), kSilverRoundsUpFrom);
+    return Extensions::CustomRound(units * std::pow(ofWave, WaveRules::GetGrowthFactor(ofWave)),
+                                   kSilverRoundsUpFrom);
 }
 
 WaveSpawner::Strength SpawnEnemiesArena::Grown(float multiplier, int curveTier, int ofWave) const {
     const float factor = WaveRules::TierFactor(rank_) * multiplier;
-    return {factor * kHealth.At(curveTier, ofWave) * kStrengthScale, factor * kDamage.At(curveTier, ofWave) * kStrengthScale};
+    return {factor * kHealth.At(curveTier, ofWave) * kStrengthScale,
+            factor * kDamage.At(curveTier, ofWave) * kStrengthScale};
 }
 
 }  // namespace redoubt

@@ -5,7 +5,8 @@
 namespace redoubt {
 namespace {
 
-constexpr TypeMonster kWaveKinds[] = {TypeMonster::Normal, TypeMonster::Fast, TypeMonster::Tank, TypeMonster::Ranged};
+constexpr TypeMonster kWaveKinds[] = {TypeMonster::Normal, TypeMonster::Fast, TypeMonster::Tank,
+                                      TypeMonster::Ranged};
 
 EnemyDropGoldOrSliver ReadDrop(const Table& drops, TypeMonster kind) {
     const Table drop = drops[EnumName(kind)];
@@ -20,7 +21,9 @@ SpawnTable SpawnTable::Load(std::string_view file, std::string_view name) {
     const auto field = [&](std::string_view key) { return row.Has(key) ? row[key] : all["everywhere"][key]; };
 
     SpawnTable table{
-        .baseDataInforEnemy = {field("maxHp").Float(), field("damage").Float(), field("attackRange").Float(), field("attackSpeed").Float(), field("speedMove").Float(), field("goldWorldBase").Double()},
+        .baseDataInforEnemy = {field("maxHp").Float(), field("damage").Float(), field("attackRange").Float(),
+                               field("attackSpeed").Float(), field("speedMove").Float(),
+                               field("goldWorldBase").Double()},
         .boss = field("boss").Enum<PoolTag>(),
         .waveSpawnBoss = field("waveSpawnBoss").Int(),
         .rangeSpawn = field("rangeSpawn").Float(),

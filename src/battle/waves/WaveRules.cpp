@@ -24,7 +24,8 @@ struct SpeedSetting {
     float gameSpeed, delayFactor;
 };
 
-constexpr SpeedSetting speedSettings[] = {{1.5f, 1.1f}, {2, 1.2f}, {2.5f, 1.3f}, {3, 1.4f}, {3.5f, 1.5f}, {4, 1.6f}, {4.5f, 1.7f}, {5, 1.8f}};
+constexpr SpeedSetting speedSettings[] = {{1.5f, 1.1f}, {2, 1.2f}, {2.5f, 1.3f}, {3, 1.4f},
+                                          {3.5f, 1.5f}, {4, 1.6f}, {4.5f, 1.7f}, {5, 1.8f}};
 
 }  // namespace
 
@@ -65,7 +66,8 @@ float WaveRules::TierFactor(int tier) {
 
 double WaveRules::GetGrowthFactor(int wave) {
     const auto stepsSince = [wave](int first) { return std::max(wave - first, 0) / 200; };
-    return 0.2 + wave / 20 * 0.1 + stepsSince(100) * 0.02 + stepsSince(1100) * 0.003 + stepsSince(2100) * 0.0004;
+    return 0.2 + wave / 20 * 0.1 + stepsSince(100) * 0.02 + stepsSince(1100) * 0.003 +
+           stepsSince(2100) * 0.0004;
 }
 
 }  // namespace redoubt

@@ -112,7 +112,9 @@ std::vector<TypeMonster> WaveSpawner::ShuffledQueue() const {
     const float total = rates.baseSpawnRate * Crowding();
 
     std::vector<TypeMonster> queue;
-    const auto add = [&](TypeMonster kind, int percent) { queue.insert(queue.end(), ToInt(total * percent / 100), kind); };
+    const auto add = [&](TypeMonster kind, int percent) {
+        queue.insert(queue.end(), ToInt(total * percent / 100), kind);
+    };
     add(TypeMonster::Normal, 100 - rates.fastRate - rates.tankRate - rates.rangedRate);
     add(TypeMonster::Fast, rates.fastRate);
     add(TypeMonster::Tank, rates.tankRate);
@@ -122,8 +124,10 @@ std::vector<TypeMonster> WaveSpawner::ShuffledQueue() const {
 }
 
 float WaveSpawner::GetTimeSpawn() const {
-    const float cards = (1 - Stats::Card(CardID::COMMON_SPAWN_FASTER) / 100) * Stats::CardFactor(CardID::COMMON_SPAWN_SLOWER);
-    return cards * WaveRules::GetSpeedModifier(TimeGame::TimeGameplay()) * table_.baseSpawnTime * WaveRules::SpawnDelay(wave);
+    const float cards =
+        (1 - Stats::Card(CardID::COMMON_SPAWN_FASTER) / 100) * Stats::CardFactor(CardID::COMMON_SPAWN_SLOWER);
+    return cards * WaveRules::GetSpeedModifier(TimeGame::TimeGameplay()) * table_.baseSpawnTime *
+           WaveRules::SpawnDelay(wave);
 }
 
 EnemyData& WaveSpawner::Spawn(PoolTag tag, TypeMonster kind) {

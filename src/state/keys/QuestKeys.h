@@ -47,7 +47,9 @@ public:
         "Key_BeginnerQuestProgress", {.posts = EventID::OnBeginnerQuestProgressChanged, .postsId = true}};
     /// Does nothing outside the period.
     static void SetBeginnerQuestProgress(BeginnerQuestID id, float progress);
-    static void AdvanceBeginnerQuest(BeginnerQuestID id) { SetBeginnerQuestProgress(id, GetBeginnerQuestProgress(id) + 1); }
+    static void AdvanceBeginnerQuest(BeginnerQuestID id) {
+        SetBeginnerQuestProgress(id, GetBeginnerQuestProgress(id) + 1);
+    }
     static constexpr Stored<bool, BeginnerQuestID> IsClaimBeginnerQuest{"Key_Beginnerclaimed"};
     static constexpr Setter ClaimBeginnerQuest{IsClaimBeginnerQuest};
 
