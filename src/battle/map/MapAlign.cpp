@@ -32,6 +32,7 @@ void MapAlign::OnLateUpdate() {
     const Rect view = MainCam().View();
     boards_.position = view.Centre();
     boards_.scale = view.size;
+    ground_.SetScale(view.size.y);
 }
 
 void MapAlign::OnScaleMap(const EventPayload& stat) {

@@ -17,6 +17,8 @@ private:
 
     /// What is inside it is laid out on a square of one unit, which is stretched over the view.
     Node& boards_ = Find("boards");
+    /// What is inside it is measured in heights of the view.
+    Node& ground_ = Find("ground");
     Tween transition_;
 };
 

@@ -1,11 +1,11 @@
 #include "battle/waves/SpawnEnemies.h"
 
-#include "battle/flow/BattleTutorial.h"
 #include "battle/flow/GamePlayManager.h"
 #include "battle/waves/GrowthCurve.h"
 #include "battle/waves/WaveRules.h"
 #include "engine/layout/ComponentTypes.h"
 #include "rules/GameManager.h"
+#include "rules/TutorialCues.h"
 #include "rules/progress/EventChallengeListenerManager.h"
 #include "services/analytics/GameAnalytics.h"
 #include "state/GameDatas.h"
@@ -25,8 +25,8 @@ constexpr GrowthCurve kDamage{0.16f, 0.021f, 1.07f, {2.007f, 2.009f, 2.011f, 2.0
 constexpr std::array<float, 13> worldDifficultyMultiplierDict{1,     1,     1,    1,  1.05f, 1.11f, 1.2f,
                                                               1.38f, 1.75f, 4.3f, 41, 410,   9000};
 
-void Cue(void (BattleTutorial::*sequence)()) {
-    if (BattleTutorial* tutorial = BattleTutorial::Current()) (tutorial->*sequence)();
+void Cue(void (TutorialCues::*sequence)()) {
+    if (TutorialCues* tutorial = TutorialCues::Current()) (tutorial->*sequence)();
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ void SpawnEnemies::OnStart() {
 
 void SpawnEnemies::OnWaveBegins() {
     if (wave == kManualAimWave && !GameDatas::isTutBuildPhase2()) {
-        Cue(&BattleTutorial::StartTutorial_buildBase2);
+        Cue(&TutorialCues::StartTutorial_buildBase2);
         GameDatas::isTutBuildPhase2.Set(true);
     }
     if (wave >= kVeteranWave) {
@@ -91,13 +91,13 @@ WaveSpawner::Strength SpawnEnemies::Grown(float multiplier, int ofWave) const {
 
 Routine SpawnEnemies::IE_TriggerFirstKilled() {
     if (GameDatas::IsTut_Play()) {
-        Cue(&BattleTutorial::StartTutorial_buildBase);
+        Cue(&TutorialCues::StartTutorial_buildBase);
         GameDatas::IsTut_Play.Set(false);
     }
     co_await Until([this] { return countEnemiesKilled > 0; });
     if (GameDatas::IsTut_0_Upgrade()) co_return;
     GameDatas::IsTut_0_Upgrade.Set(true);
-    Cue(&BattleTutorial::StartTutorial_buildBase1);
+    Cue(&TutorialCues::StartTutorial_buildBase1);
 }
 
 }  // namespace redoubt
