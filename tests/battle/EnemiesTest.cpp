@@ -125,7 +125,8 @@ TEST_F(EnemiesTest, ANewLifeKeepsNothingOfTheLast) {
 
 TEST_F(EnemiesTest, AVeilCoversAnEnemyUntilItsLastGuardianDies) {
     const EnemyCtrl& enemy = Place({5, 0});
-    EnemyCtrl &one = Place({5, 1}, 10, PoolTag::ENEMY_GUARDEN_0), &other = Place({5, -1}, 10, PoolTag::ENEMY_GUARDEN_0);
+    EnemyCtrl &one = Place({5, 1}, 10, PoolTag::ENEMY_GUARDEN_0),
+              &other = Place({5, -1}, 10, PoolTag::ENEMY_GUARDEN_0);
     game.Wait(0.1);
     Kill(one);
     EXPECT_TRUE(enemy.takeDamage.isGuardianVial());

@@ -98,7 +98,8 @@ TEST_F(GunTest, AHeadShotKillsABossAndItsSplashHurtsNeighboursButNotTheTower) {
     FixStat(dead_hit_chance, 101);
     FixStat(range_damage_bonus, 50);
     FixStat(damage_range, 80);
-    const EnemyCtrl &boss = Place({1.5f, 0}, 1e6, PoolTag::BOSS0), &near = Place({2, 1.2f}), &far = Place({-2.5f, 0});
+    const EnemyCtrl &boss = Place({1.5f, 0}, 1e6, PoolTag::BOSS0), &near = Place({2, 1.2f}),
+                    &far = Place({-2.5f, 0});
     WaitForOneAttack();
     EXPECT_FALSE(boss.node.IsActive());
     EXPECT_NEAR(DamageTakenBy(near), 4, 0.01);

@@ -55,7 +55,8 @@ TEST_F(WavesTest, AWaveHoldsWhatItsRowSaysAndTheNextFollowsWhenItIsCleared) {
 
 TEST_F(WavesTest, FromTheFirstWave40OnEveryBattleIsMoreCrowded) {
     StartBattle(40);
-    EXPECT_THAT(ClearWave(), ElementsAre(Pair(Normal, 50), Pair(Fast, 4), Pair(Tank, 4), Pair(Ranged, 1), Pair(Boss, 1)));
+    EXPECT_THAT(ClearWave(),
+                ElementsAre(Pair(Normal, 50), Pair(Fast, 4), Pair(Tank, 4), Pair(Ranged, 1), Pair(Boss, 1)));
     GoHome();
     StartBattle();
     EXPECT_EQ(Spawner().CountEnemies(), 35);
@@ -67,12 +68,9 @@ TEST_F(WavesTest, EnemiesGrowWithTheWaveTheWorldAndTheirKind) {
         TypeMonster kind;
         float health, damage, speed;
     } cases[] = {
-        {0, 1, Normal, 0.8225f, 0.43785f, 1},
-        {0, 100, Normal, 347.0f, 81.88f, 1.21f},
-        {0, 1, Fast, 0.8225f * 0.75f, 0.43785f, 2},
-        {0, 1, Tank, 0.8225f * 5, 0.43785f, 0.5f},
-        {1, 1, Normal, 16.2855f, 8.66943f, 1},
-        {12, 2, Normal, 1.0579e+08f, 4.6577e+07f, 1},
+        {0, 1, Normal, 0.8225f, 0.43785f, 1},       {0, 100, Normal, 347.0f, 81.88f, 1.21f},
+        {0, 1, Fast, 0.8225f * 0.75f, 0.43785f, 2}, {0, 1, Tank, 0.8225f * 5, 0.43785f, 0.5f},
+        {1, 1, Normal, 16.2855f, 8.66943f, 1},      {12, 2, Normal, 1.0579e+08f, 4.6577e+07f, 1},
     };
     for (const auto& c : cases) {
         StartBattle(c.wave, c.world);
@@ -139,7 +137,8 @@ TEST_F(WavesTest, TheArenaHasItsOwnGrowthSilverAndRecord) {
     EXPECT_EQ(GameDatas::GetHighestWaveInWorld(0), 0);
 
     constexpr double kMost = std::numeric_limits<int>::max();
-    for (const auto& [wave, silver] : {std::pair{19, 2.0}, {40, 4}, {99, 16}, {100, 25}, {300, 18224}, {2000, kMost}}) {
+    for (const auto& [wave, silver] :
+         {std::pair{19, 2.0}, {40, 4}, {99, 16}, {100, 25}, {300, 18224}, {2000, kMost}}) {
         Battle().wavePlaying = wave;
         EXPECT_EQ(Spawner().CreateEnemy(Normal).sliverDrop, silver) << wave;
     }

@@ -11,12 +11,14 @@ using testing::Le;
 using ArenaTablesTest = EngineTest;
 
 TEST_F(ArenaTablesTest, APlaceWinsThePrizeOfItsBand) {
-    for (const auto& [place, band] : {std::pair{0, 0}, {1, 0}, {2, 1}, {4, 2}, {5, 3}, {15, 7}, {16, 8}, {23, 9}, {30, 9}, {31, 0}}) {
+    for (const auto& [place, band] :
+         {std::pair{0, 0}, {1, 0}, {2, 1}, {4, 2}, {5, 3}, {15, 7}, {16, 8}, {23, 9}, {30, 9}, {31, 0}}) {
         EXPECT_EQ(SO_RankData::GetIndexRange(place), band) << place;
     }
     const SO_RankData& prizes = SO_RankData::Shared();
     EXPECT_EQ(prizes.textRank.at(7), "13-15");
-    EXPECT_EQ(&prizes.GetRankDataByIndex(14, TypeRank::Major), &prizes.GetAllRankDataByIndex(TypeRank::Major).at(7));
+    EXPECT_EQ(&prizes.GetRankDataByIndex(14, TypeRank::Major),
+              &prizes.GetAllRankDataByIndex(TypeRank::Major).at(7));
 }
 
 TEST_F(ArenaTablesTest, OpponentsAboveThePlayerHaveGoneFurtherAndThoseBelowLessFar) {

@@ -26,7 +26,8 @@ void BattleAroundWave50(benchmark::State& state) {
         state.ResumeTiming();
 
         const double began = Time::RealNow();
-        const bool held = battle->game.WaitUntil([] { return GamePlayManager::instance()->wavePlaying > kLastWave; }, 3600);
+        const bool held =
+            battle->game.WaitUntil([] { return GamePlayManager::instance()->wavePlaying > kLastWave; }, 3600);
         simulated += Time::RealNow() - began;
 
         state.PauseTiming();
@@ -38,7 +39,8 @@ void BattleAroundWave50(benchmark::State& state) {
 }
 BENCHMARK(BattleAroundWave50)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-/// One frame with that many enemies of a wave's mix, walking in and laying siege to a tower that outlasts them.
+/// One frame with that many enemies of a wave's mix, walking in and laying siege to a tower that outlasts
+/// them.
 void BattleFrameWithEnemies(benchmark::State& state) {
     BenchBattle battle;
     GameDatas::SetLevelUpgraderInforTower(UpgraderID::health, 500);

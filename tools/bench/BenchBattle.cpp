@@ -12,15 +12,20 @@ constexpr double kLoadSeconds = 5;
 
 BenchBattle::BenchBattle() {
     GameDatas::DefaultFirstInGame();
-    for (const auto* done : {&GameDatas::IsFirstInGame, &GameDatas::IsResetData, &GameDatas::IsTut_0_Upgrade, &GameDatas::isTutBuildPhase2}) done->Set(true);
-    for (const auto* due : {&GameDatas::IsFirstTimeGoHome, &GameDatas::IsTut_Play, &GameDatas::IsTut_PlayDemo}) due->Set(false);
+    for (const auto* done : {&GameDatas::IsFirstInGame, &GameDatas::IsResetData, &GameDatas::IsTut_0_Upgrade,
+                             &GameDatas::isTutBuildPhase2})
+        done->Set(true);
+    for (const auto* due :
+         {&GameDatas::IsFirstTimeGoHome, &GameDatas::IsTut_Play, &GameDatas::IsTut_PlayDemo})
+        due->Set(false);
     game.Wait(kLoadSeconds);
 }
 
 void BenchBattle::Start(int wave) {
     GameDatas::SetWaveInResume(0, wave);
     GameActor::Gm().PlayGame(true);
-    game.WaitUntil([] { return EnemyCrowd::instance() && !EnemyCrowd::instance()->Enemies().empty(); }, kLoadSeconds);
+    game.WaitUntil([] { return EnemyCrowd::instance() && !EnemyCrowd::instance()->Enemies().empty(); },
+                   kLoadSeconds);
 }
 
 }  // namespace redoubt

@@ -16,7 +16,8 @@ constexpr int kMostWavesAstray = 4;
 
 SO_RankBotData::SO_RankBotData() {
     const Table table = Table::Load("data/arena/ladder.json");
-    for (const Table& name : table.Items()) botList.push_back({name.Enum<NameUserType>(), static_cast<int>(botList.size()) + 1, 0});
+    for (const Table& name : table.Items())
+        botList.push_back({name.Enum<NameUserType>(), static_cast<int>(botList.size()) + 1, 0});
     table.Require(botList.size() == GameDatas::kLadderPlaces, "needs an opponent for each place");
     AdjustBotWaves(GameDatas::kLadderPlaces, 1);
 }

@@ -17,7 +17,8 @@ struct BotData {
     int wave;
 };
 
-/// The ladder's opponents, whose records are made up around the player's. Each run starts from the authored list.
+/// The ladder's opponents, whose records are made up around the player's. Each run starts from the authored
+/// list.
 class SO_RankBotData {
 public:
     static SO_RankBotData& Shared() { return AppState<SO_RankBotData>(); }

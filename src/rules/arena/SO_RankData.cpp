@@ -15,7 +15,8 @@ constexpr std::array kLastPlaceOfBand{1, 2, 4, 6, 8, 10, 12, 15, 22, 30};
 SO_RankData::SO_RankData() {
     int first = 1;
     for (const int last : kLastPlaceOfBand) {
-        textRank.push_back(first == last ? std::to_string(last) : std::to_string(first) + "-" + std::to_string(last));
+        textRank.push_back(first == last ? std::to_string(last)
+                                         : std::to_string(first) + "-" + std::to_string(last));
         first = last + 1;
     }
 
@@ -23,8 +24,10 @@ SO_RankData::SO_RankData() {
     for (const TypeRank rank : EnumValues<TypeRank>()) {
         const Table row = table[EnumName(rank)];
         const std::vector<int> gems = row["gem"].Ints(), stones = row["powerStone"].Ints();
-        row.Require(gems.size() == textRank.size() && stones.size() == textRank.size(), "needs a prize for each band");
-        for (std::size_t band = 0; band < gems.size(); ++band) rewardRankDicts[rank].push_back({gems[band], stones[band]});
+        row.Require(gems.size() == textRank.size() && stones.size() == textRank.size(),
+                    "needs a prize for each band");
+        for (std::size_t band = 0; band < gems.size(); ++band)
+            rewardRankDicts[rank].push_back({gems[band], stones[band]});
     }
 }
 

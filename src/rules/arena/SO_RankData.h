@@ -22,9 +22,13 @@ public:
 
     /// The band that a place is in, from 0. A place that is not on the ladder is in the first.
     static int GetIndexRange(int place);
-    const RankData& GetRankDataByIndex(int place, TypeRank rank) const { return GetAllRankDataByIndex(rank)[GetIndexRange(place)]; }
+    const RankData& GetRankDataByIndex(int place, TypeRank rank) const {
+        return GetAllRankDataByIndex(rank)[GetIndexRange(place)];
+    }
     /// By band.
-    const std::vector<RankData>& GetAllRankDataByIndex(TypeRank rank) const { return rewardRankDicts.at(rank); }
+    const std::vector<RankData>& GetAllRankDataByIndex(TypeRank rank) const {
+        return rewardRankDicts.at(rank);
+    }
 
     /// The places of each band: "1", "2", "3-4"...
     std::vector<std::string> textRank;
