@@ -1,11 +1,24 @@
 #include "menu/home/ScreenMainMenu.h"
 
 #include "engine/layout/ComponentTypes.h"
+#include "framework/events/EventDispatcher.h"
 #include "framework/panels/Board_UIs.h"
+#include "menu/home/MenuVisit.h"
+#include "menu/home/WorldPanelHome.h"
+#include "menu/profile/AvatarSource.h"
+#include "rules/GameManager.h"
 #include "state/GameDatas.h"
 #include "widgets/currency/CurrencyBar.h"
 
 namespace redoubt {
+namespace {
+
+Routine ReopenArena() {
+    co_await Seconds(1);
+    GameActor::Gui().OpenBoard(UiPanelType::PopupArena);
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(ScreenMainMenu);
 
@@ -18,15 +31,62 @@ ScreenMainMenu::ScreenMainMenu() {
     BindPopup("btn_tech", "BtnTechSystem", UiPanelType::PopupTechSystem);
     BindPopup("btn_info", "BtnInfo", UiPanelType::PopupInfo);
     BindPopup("btn_setting", "BtnSetting", UiPanelType::PopupSettingsHome);
+    BindPopup("btn_tips", "BtnFlipImage", UiPanelType::PopupFlipImage);
+    BindPopup("btn_goldenHours", "BtnNewTextX2", UiPanelType::PopupNewText);
 
+    Bind("btn_play", "BtnPlayGame", &ScreenMainMenu::BtnPlayGame);
     Bind("btn_dailyGift", "BtnDailyReward", &ScreenMainMenu::BtnDailyReward);
     Bind("btn_event", "BtnEvent", &ScreenMainMenu::BtnEvent);
     Bind("btn_luckyDraw", "BtnLuckyDraw", &ScreenMainMenu::BtnLuckyDraw);
     Bind("btn_arena", "BtnArena", &ScreenMainMenu::BtnArena);
+    Bind("btn_ranking", "BtnRank", &ScreenMainMenu::BtnRank);
+    Bind("btn_more", "DropDownChallenge", &ScreenMainMenu::DropDownChallenge);
+}
+
+void ScreenMainMenu::OnCreate() {
+    obj_BtnBeginnerQuest.SetActive(MenuVisit::CheckActiveBeginnerQuests());
+}
+
+void ScreenMainMenu::OnAppear() {
+    UIPanel::OnAppear();
+    MenuVisit::ResetDataTutorial();
+    if (Gm().isBattleArena) Run(ReopenArena());
+}
+
+void ScreenMainMenu::OnStart() {
+    // In this order: the very first visit offers no battle.
+    OfferInterruptedBattle();
+    MenuVisit::StartTutorial();
+
+    EventDispatcher::AddEvent(EventID::OnChangedAvatar, this, &ScreenMainMenu::ChangeInforUser);
+    ChangeInforUser();
+}
+
+void ScreenMainMenu::OfferInterruptedBattle() {
+    if (!GameDatas::IsActiveWelcomeBack()) return;
+
+    GameDatas::ActiveWelcomeBack(false);
+    const int world = GameDatas::GetWorldInResume();
+    if (GameDatas::IsFirstTimeGoHome() || !GameDatas::IsResumeWave(world)) return;
+
+    Find<WorldPanelHome>("WorldPanelHome").Choose(world);
+    Gui().OpenBoard(UiPanelType::PopupResumeGame);
+}
+
+void ScreenMainMenu::ChangeInforUser() {
+    imgAvatar.SetPicture(AvatarSource::Shared().Chosen().sprite);
 }
 
 void ScreenMainMenu::BindPopup(std::string_view button, std::string_view handlerName, UiPanelType popup) {
     Bind(button, handlerName, [popup] { Gui().OpenBoard(popup); });
+}
+
+void ScreenMainMenu::BtnPlayGame() {
+    if (GameDatas::IsResumeWave(GameDatas::CurrentWorld())) {
+        Gui().OpenBoard(UiPanelType::PopupResumeGame);
+    } else {
+        Gm().PlayGame(false);
+    }
 }
 
 void ScreenMainMenu::BtnDailyReward() {
@@ -44,6 +104,15 @@ void ScreenMainMenu::BtnLuckyDraw() {
 
 void ScreenMainMenu::BtnArena() {
     if (GameDatas::IsUnlockFeatureArena()) Gui().OpenBoard(UiPanelType::PopupArena);
+}
+
+void ScreenMainMenu::BtnRank() {
+    if (GameDatas::isUnlockRanking()) Gui().ShowPanelNoti();
+}
+
+void ScreenMainMenu::DropDownChallenge() {
+    animatorDropDownChallenge.Play(isDropDown ? "Close" : "Open");
+    isDropDown = !isDropDown;
 }
 
 }  // namespace redoubt

@@ -16,11 +16,13 @@ class TabHomeCtrl : public GameActor {
     void Refresh() {
         dailyGift.Show(GameDatas::isUnlockDailyGift());
         luckyDraw.Show(GameDatas::isUnlockLuckyDraw());
+        ranking.Show(GameDatas::isUnlockRanking());
         arena.Show(GameDatas::IsUnlockFeatureArena());
     }
 
     FeatureLock dailyGift{Find("unlockBtnDailyGift"), Find("lockBtnDailyGift")};
     FeatureLock luckyDraw{Find("unlockBtnLuckyDraw"), Find("lockBtnLuckyDraw")};
+    FeatureLock ranking{Find("unlockBtnRanking"), Find("lockBtnRanking")};
     FeatureLock arena{Find("unlockBtnArena"), Find("lockBtnArena")};
 };
 

@@ -1,0 +1,23 @@
+#include "menu/milestones/ItemMilestoneElement.h"
+
+#include "engine/layout/ComponentTypes.h"
+
+namespace redoubt {
+
+REGISTER_COMPONENT(ItemMilestoneElement);
+
+void ItemMilestoneElement::SetData(const RwdAll& milestone, WorldType world) {
+    wave = milestone.wave;
+    txtWaveItem.SetText(std::to_string(wave));
+    milestoneStandard.SetData(milestone.standard, wave, world);
+    milestonePremium.SetData(milestone.premium, wave, world);
+}
+
+void ItemMilestoneElement::Refresh(int bestWave, const std::vector<ItemData>& claims) {
+    isReached_ = bestWave >= wave;
+    txtWaveItem.SetChosen(isReached_);
+    milestoneStandard.Refresh(bestWave, claims);
+    milestonePremium.Refresh(bestWave, claims);
+}
+
+}  // namespace redoubt

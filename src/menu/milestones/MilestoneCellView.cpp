@@ -1,0 +1,69 @@
+#include "menu/milestones/MilestoneCellView.h"
+
+#include <algorithm>
+
+#include "engine/layout/ComponentTypes.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/events/EventDispatcher.h"
+#include "framework/language/LanguageManager.h"
+#include "menu/milestones/SO_MileStoneManager.h"
+#include "state/GameDatas.h"
+#include "widgets/flight/ObjectUI_Fly_Manager.h"
+
+namespace redoubt {
+namespace {
+
+constexpr int kFlyingIcons = 20;
+
+}  // namespace
+
+REGISTER_COMPONENT(MilestoneCellView);
+
+void MilestoneCellView::SetData(const MilestoneReward& reward, int wave, WorldType world) {
+    milestoneRewardData = reward;
+    record_.IndexWave = wave;
+    record_.World = world;
+
+    const MilestoneLook& look = SO_MileStoneManager::Shared().dictImageMileStones.at(reward.typeMilestone);
+    imgItem.SetPicture(look.picture);
+    txtKind.SetText(LanguageManager::GetText(look.caption));
+    txtItem.SetText(reward.Title());
+}
+
+void MilestoneCellView::Refresh(int bestWave, const std::vector<ItemData>& claims) {
+    isUnlock = bestWave >= record_.IndexWave;
+    isReceived = isReceived || std::ranges::count(claims, record_) > 0;
+    ShowState();
+}
+
+void MilestoneCellView::OnCreate() {
+    EventDispatcher::AddEvent(EventID::OnClaimAllItemReward, this, &MilestoneCellView::Claim);
+}
+
+void MilestoneCellView::OnClick() {
+    if (!isUnlock) AudioManager::PlaySoundStatic("denied");
+    Claim();
+}
+
+void MilestoneCellView::Claim() {
+    if (!IsWaiting()) return;
+
+    isReceived = true;
+    milestoneRewardData.Grant();
+    GameDatas::SaveAllItems(record_);
+
+    ShowState();
+    if (const auto currency = milestoneRewardData.Currency()) {
+        ObjectUI_Fly_Manager::ToCounter(kFlyingIcons, imgItem, *currency);
+    }
+    onClaimed(milestoneRewardData);
+}
+
+void MilestoneCellView::ShowState() {
+    lockItemReward.SetActive(!isUnlock);
+    objBlur.SetActive(isUnlock);
+    panelReceived.SetActive(isReceived);
+    button.SetLook(IsWaiting() ? Look::on : isReceived ? Look::off : Look::normal);
+}
+
+}  // namespace redoubt

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "framework/actors/GameActor.h"
+#include "menu/milestones/MilestoneReward.h"
+#include "state/lists/ItemData.h"
+
+namespace redoubt {
+
+/// One reward of the pass: locked, waiting to be claimed, or received.
+class MilestoneCellView : public GameActor {
+public:
+    void SetData(const MilestoneReward& reward, int wave, WorldType world);
+    void Refresh(int bestWave, const std::vector<ItemData>& claims);
+    bool IsWaiting() const { return isUnlock && !isReceived; }
+
+    Signal<const MilestoneReward&> onClaimed;
+
+private:
+    void OnCreate() override;
+    void OnClick();
+    void Claim();
+    void ShowState();
+
+    Button& button = Bind(Sibling<Button>(), "OnClick", &MilestoneCellView::OnClick);
+    Image& imgItem = Find<Image>("imgItem");
+    Label& txtItem = Find<Label>("txtItem");
+    Label& txtKind = Find<Label>("txtKind");
+    Node& panelReceived = Find("panelReceived");
+    Node& lockItemReward = Find("lockItemReward");
+    Node& objBlur = Find("objBlur");
+
+    MilestoneReward milestoneRewardData;
+    /// What is stored when this cell is claimed.
+    ItemData record_{.Category = Settings().Enum<TypeMileStoneCateGory>("typeMileStoneCateGory")};
+    bool isUnlock = false;
+    bool isReceived = false;
+};
+
+}  // namespace redoubt
