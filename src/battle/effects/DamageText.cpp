@@ -18,7 +18,7 @@ void DamageText::Wear(Kind kind) {
     txt_pop.color = style.color;
     anim.Play(style.state);
     if (kind == Kind::critical) AudioManager::PlaySoundStatic("critical");
-    node.position.x += Random::Looks().Range(-scatter_, scatter_);
+    node.position += Random::Looks().InsideUnitCircle() * style.scatter * node.scale;
 }
 
 }  // namespace redoubt

@@ -14,12 +14,15 @@ public:
     static void Show(std::string_view text, Vec2 position, Kind kind);
 
 private:
-    /// The animator's state, and the text's colour.
     struct Style {
-        explicit Style(const std::string& name) : state(name), color(Settings().Colour(name)) {}
+        explicit Style(const std::string& name)
+            : state(name), color(Settings().Colour(name)), scatter(Settings().Float(name + "Scatter")) {}
 
+        /// Of the animator.
         std::string state;
         Color color;
+        /// How far from the hit it may start, so that quick hits don't hide each other.
+        float scatter;
     };
 
     void Wear(Kind kind);
@@ -27,8 +30,6 @@ private:
     WorldText& txt_pop = Find<WorldText>("txt_pop");
     Animator& anim = Find<Animator>("txt_pop");
     const Style styles_[3] = {Style("plain"), Style("critical"), Style("hurt")};
-    /// How far to either side it may start, so that quick hits on one enemy don't hide each other.
-    const float scatter_ = Settings().Float("scatter");
 };
 
 }  // namespace redoubt

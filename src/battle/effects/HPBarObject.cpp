@@ -7,6 +7,11 @@
 #include "framework/helpers/Extensions.h"
 
 namespace redoubt {
+namespace {
+
+constexpr float kLittleLeft = 0.3f;
+
+}  // namespace
 
 REGISTER_COMPONENT(HPBarObject);
 
@@ -18,7 +23,7 @@ void HPBarObject::OnCreate() {
 
 void HPBarObject::UpdateUI(float hp, float maxHp) {
     main.fillAmount = Clamp01(hp / maxHp);
-    main.color = Lerp(dying_, healthy_, Clamp01(main.fillAmount * 4 - 1));
+    main.color = main.fillAmount > kLittleLeft ? healthy_ : dying_;
     if (txt_HP)
         txt_HP->SetText(Extensions::FormatCompactNumber(std::max(hp, 0.0f)) + "/" +
                         Extensions::FormatCompactNumber(maxHp));

@@ -14,7 +14,7 @@ private:
     BarRenderer& main = Find<BarRenderer>("main");
     WorldText* txt_HP = nullptr;
     const Color healthy_ = main.color;
-    /// The colour that it turns toward as the last half drains.
+    /// Its colour once little is left.
     const Color dying_ = Settings().Colour("dying", healthy_);
 };
 
