@@ -31,6 +31,8 @@ public:
     std::vector<std::function<void()>> GetActionUpgrade() const;
     std::vector<std::string> GetFormat() const;
 
+    const UpgradableStat::Definition& DefinitionOf(int index) const { return stats_.at(index).definition; }
+
     /// The places, in those lists, of the stats that are for sale.
     std::vector<int> OfferedStats() const;
     /// A stat's current value, raised by `bonus`, with its unit: "x2.5", "12s", "30%".

@@ -1,0 +1,58 @@
+#include "menu/tech/TechDraw.h"
+
+#include "framework/helpers/Extensions.h"
+#include "state/GameDatas.h"
+#include "state/TechSystemStorage.h"
+
+namespace redoubt {
+namespace {
+
+/// `TypeTech` lists the kinds class by class.
+constexpr int kTechsPerClass = 4;
+constexpr float kUniqueEffectPercent = 10;
+
+// Counted in rolls since the last rare module.
+constexpr int kRareGuaranteedAt = 100;
+constexpr int kUnCommonGuaranteedEvery = 10;
+
+// A ticket is drawn from `kTickets`; the lowest ones win.
+constexpr int kTickets = 1000;
+constexpr int kRareBelow = 25;
+constexpr int kUnCommonBelow = 315;
+
+TypeTech RollTechOf(TypeClassTechSystem techClass) {
+    return static_cast<TypeTech>(static_cast<int>(techClass) * kTechsPerClass + Random::Range(0, kTechsPerClass));
+}
+
+TypeRarityTech RarityAt(int pity) {
+    if (pity >= kRareGuaranteedAt) return TypeRarityTech::Rare;
+    const int ticket = Random::Range(0, kTickets);
+    if (ticket < kRareBelow) return TypeRarityTech::Rare;
+    if (ticket < kUnCommonBelow || pity % kUnCommonGuaranteedEvery == 0) return TypeRarityTech::UnCommon;
+    return TypeRarityTech::Common;
+}
+
+TypeRarityTech RollRarity() {
+    const int pity = GameDatas::GetPitySystem() + 1;
+    const TypeRarityTech rarity = RarityAt(pity);
+    GameDatas::SetPitySystem(rarity == TypeRarityTech::Rare ? 0 : pity);
+    return rarity;
+}
+
+}  // namespace
+
+ItemTechSystemData TechDraw::Roll() {
+    ItemTechSystemData module;
+    module.typeClassTechSystem = Extensions::RandomValue(EnumValues<TypeClassTechSystem>());
+    module.typeTech = RollTechOf(module.typeClassTechSystem);
+    module.typeRarityTech = RollRarity();
+    module.level = 1;
+    module.isUniqueEffect = Extensions::Chance(kUniqueEffectPercent);
+    module.uniqueTech = GameDatas::GetUniqueTechSystem();
+
+    GameDatas::SetUniqueTechSystem();
+    TechSystemStorage::AddItem(module);
+    return module;
+}
+
+}  // namespace redoubt

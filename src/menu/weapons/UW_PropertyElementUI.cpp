@@ -1,0 +1,63 @@
+#include "menu/weapons/UW_PropertyElementUI.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/layout/ComponentTypes.h"
+#include "framework/events/EventDispatcher.h"
+#include "framework/language/LanguageManager.h"
+#include "rules/ConfigManager.h"
+#include "rules/lab/LabInforCtrl.h"
+#include "rules/progress/QuestEventManager.h"
+#include "widgets/currency/Purchase.h"
+
+namespace redoubt {
+
+REGISTER_COMPONENT(UW_PropertyElementUI);
+
+void UW_PropertyElementUI::SetData(const SO_UW_Base& weapon, int position) {
+    data = &weapon;
+    index = position;
+    Refresh();
+}
+
+void UW_PropertyElementUI::OnCreate() {
+    EventDispatcher::AddEvent(EventID::OnUpgradeSubjectSuccessLab, this, &UW_PropertyElementUI::Refresh);
+    EventDispatcher::AddEvent(EventID::OnPowerStoneChanged, this, &UW_PropertyElementUI::Refresh);
+}
+
+void UW_PropertyElementUI::BtnBuy() {
+    if (IsMaxLevel() || !TryPay(CurrencyType::POWER_STONE, price())) return;
+
+    data->GetActionUpgrade()[index]();
+    Refresh();
+    txt_stat.Sibling<Animator>().Play("punch");
+    QuestEventManager::Upgrade(1);
+}
+
+void UW_PropertyElementUI::Refresh() {
+    if (!data) return;
+    const bool isMax = IsMaxLevel();
+    const float gain = data->GetStatProperty(1)[index] - data->GetStatProperty(0)[index];
+
+    txt_title.SetText(data->statName()[index]);
+    txt_stat.SetText(data->GetStatText(index, LabBonus()));
+    txtNext_.node.SetActive(!isMax);
+    txtNext_.SetText(LanguageManager::Format("weapon_next", data->GetStatText(index, LabBonus() + gain)));
+    levelBar_.SetValue(data->Level()[index], data->LevelMax()[index]);
+    levelBar_.SetChosen(isMax);
+
+    txt_price.SetText(isMax ? LanguageManager::GetText("weapon_level_max")
+                            : LanguageManager::Format("weapon_price", price()));
+    btnBuy_.SetGreyed(isMax || !CanAfford(CurrencyType::POWER_STONE, price()));
+}
+
+float UW_PropertyElementUI::LabBonus() const {
+    if (data->DefinitionOf(index).field != "durationBonus") return 0;
+    const LabInforCtrl& lab = Cfg().labCtrl;
+    switch (data->id) {
+        case UW_ID::ANTI_FORCE: return lab.GetCurrentProperty(IdSubjectType::ANTI_FORCE_DURATION);
+        case UW_ID::GOLDEN_SANCTUARY: return lab.GetCurrentProperty(IdSubjectType::GOLDEN_SANCTUARY_DURATION);
+        default: return 0;
+    }
+}
+
+}  // namespace redoubt
