@@ -47,7 +47,8 @@ TEST_F(WeaponScreensTest, AnUnlockTakesItsPriceAndRaisesTheNext) {
 }
 
 TEST_F(WeaponScreensTest, TheLastUnlockRemovesTheButton) {
-    for (const UW_ID id : EnumValues<UW_ID>()) GameDatas::SetUnlockUltimateWeapon(id, id != UW_ID::VOID_NEXUS);
+    for (const UW_ID id : EnumValues<UW_ID>())
+        GameDatas::SetUnlockUltimateWeapon(id, id != UW_ID::VOID_NEXUS);
     OpenWith(10000);
     BuyFirstOption();
     EXPECT_TRUE(Weapon(UW_ID::VOID_NEXUS).isUnlock());

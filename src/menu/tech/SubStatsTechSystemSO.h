@@ -6,7 +6,17 @@
 namespace redoubt {
 
 /// The secondary stats of modules.
-NAMED_ENUM(SubStatsTechSystem, HpRegen, DamageResistancePercent, DamageReduce, DamageReturnPower, Lifesteal, ImpulseWaveSize, ImpulseWaveFrequency, DodgeChance, ShieldHp, ShieldTime, SatelliteDamage, BombDamage, BombArea, AttackSpeed, CriticalChance, CriticalFactor, AttackRange, DamagePerMeter, MultiShotChance, MultiShotTargets, RapidFireChance, BounceShotChance, BounceShotTargets, BounceShotRange, KnockbackChance, KnockbackForce, StunChance, CorpseExplosionDamage, CoinPerKill, CoinPerWave, GoldPerKill, GoldPerWave, FreeAttackUpgrade, FreeDefenseUpgrade, FreeResourceUpgrade, CoinInterest, KillBeamDamage, LifeboxHpAmount, LifeboxMaxHp, LifeboxChance, GoldenSanctuaryBonus, GoldenSanctuaryDuration, GoldenSanctuaryCooldown, VoidNexusSize, VoidNexusDuration, VoidNexusCooldown, HighlightBonus, HighlightAngle, AntiForceDuration, AntiForceSpeedReduction, AntiForceCooldown, ShockwaveDamage, ShockwaveQuantity, ShockwaveCooldown, TomahawkDamage, TomahawkQuantity, TomahawkCooldown, ThunderboltDamage, ThunderboltQuantity, ThunderboltChance);
+NAMED_ENUM(SubStatsTechSystem, HpRegen, DamageResistancePercent, DamageReduce, DamageReturnPower, Lifesteal,
+           ImpulseWaveSize, ImpulseWaveFrequency, DodgeChance, ShieldHp, ShieldTime, SatelliteDamage,
+           BombDamage, BombArea, AttackSpeed, CriticalChance, CriticalFactor, AttackRange, DamagePerMeter,
+           MultiShotChance, MultiShotTargets, RapidFireChance, BounceShotChance, BounceShotTargets,
+           BounceShotRange, KnockbackChance, KnockbackForce, StunChance, CorpseExplosionDamage, CoinPerKill,
+           CoinPerWave, GoldPerKill, GoldPerWave, FreeAttackUpgrade, FreeDefenseUpgrade, FreeResourceUpgrade,
+           CoinInterest, KillBeamDamage, LifeboxHpAmount, LifeboxMaxHp, LifeboxChance, GoldenSanctuaryBonus,
+           GoldenSanctuaryDuration, GoldenSanctuaryCooldown, VoidNexusSize, VoidNexusDuration,
+           VoidNexusCooldown, HighlightBonus, HighlightAngle, AntiForceDuration, AntiForceSpeedReduction,
+           AntiForceCooldown, ShockwaveDamage, ShockwaveQuantity, ShockwaveCooldown, TomahawkDamage,
+           TomahawkQuantity, TomahawkCooldown, ThunderboltDamage, ThunderboltQuantity, ThunderboltChance);
 
 /// What one secondary stat adds.
 struct StatModifier : RarityValues {

@@ -21,7 +21,8 @@ constexpr int kRareBelow = 25;
 constexpr int kUnCommonBelow = 315;
 
 TypeTech RollTechOf(TypeClassTechSystem techClass) {
-    return static_cast<TypeTech>(static_cast<int>(techClass) * kTechsPerClass + Random::Range(0, kTechsPerClass));
+    return static_cast<TypeTech>(static_cast<int>(techClass) * kTechsPerClass +
+                                 Random::Range(0, kTechsPerClass));
 }
 
 TypeRarityTech RarityAt(int pity) {

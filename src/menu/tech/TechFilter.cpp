@@ -24,7 +24,8 @@ TechFilter::TechFilter() : classIndex_(kAllClasses) {
 }
 
 bool TechFilter::Admits(const ItemTechSystemData& module) const {
-    const bool isOfClass = classIndex_ == kAllClasses || classIndex_ == static_cast<int>(module.typeClassTechSystem);
+    const bool isOfClass =
+        classIndex_ == kAllClasses || classIndex_ == static_cast<int>(module.typeClassTechSystem);
     return isOfClass && !hiddenRarities_.contains(module.typeRarityTech);
 }
 
@@ -50,7 +51,7 @@ void TechFilter::TabFilterRarity(TypeRarityTech rarity) {
 }
 
 void TechFilter::Refresh() {
-    for (int index = 0; Button* button : classButtons_) button->SetChosen(index++ == classIndex_);
+    for (int index = 0; Button * button : classButtons_) button->SetChosen(index++ == classIndex_);
     for (const Button* button : rarityButtons_) {
         button->Find("selectedFilter").SetActive(!hiddenRarities_.contains(RarityOf(*button)));
     }

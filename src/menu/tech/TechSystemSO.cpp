@@ -9,7 +9,8 @@ namespace redoubt {
 namespace {
 
 // By `TypeRarityTech`.
-constexpr std::array coefficientTechDict{1.012, 1.032, 1.052, 1.072, 1.102, 1.132, 1.162, 1.202, 1.252, 1.312};
+constexpr std::array coefficientTechDict{1.012, 1.032, 1.052, 1.072, 1.102,
+                                         1.132, 1.162, 1.202, 1.252, 1.312};
 constexpr std::array maxLevelTech{20, 40, 40, 60, 80, 100, 120, 140, 160, 200};
 
 }  // namespace
@@ -34,7 +35,8 @@ float TechSystemSO::GetStatValue(TypeTech tech, int rarityIndex) const {
 
 double TechSystemSO::CalculateValue(TypeRarityTech rarity, int level) {
     const auto index = static_cast<std::size_t>(rarity);
-    return index < coefficientTechDict.size() ? coefficientTechDict[index] + (level - 1) * PerLevelIncrement : 0;
+    return index < coefficientTechDict.size() ? coefficientTechDict[index] + (level - 1) * PerLevelIncrement
+                                              : 0;
 }
 
 bool TechSystemSO::IsMaxLevel(TypeTech tech, TypeRarityTech rarity, int serial) {
