@@ -10,6 +10,7 @@
 #include "framework/helpers/Extensions.h"
 #include "rules/common/Prices.h"
 #include "state/GameDatas.h"
+#include "widgets/currency/Purchase.h"
 
 namespace redoubt {
 namespace {
@@ -44,10 +45,8 @@ void UpgraderClusterUpgradeTab::OnCreate() {
 }
 
 void UpgraderClusterUpgradeTab::OnClickBuy() {
-    if (!GameDatas::BuyUsingCurrency(CurrencyType::GOLD, static_cast<float>(price))) {
-        AudioManager::PlaySoundStatic("denied");
-        return;
-    }
+    if (!TryPay(CurrencyType::GOLD, static_cast<float>(price))) return;
+
     GameDatas::countUpgraderTime.Add(1);
     UpgradeCluster(*OnOffer());
     InitInforUpgradeGroup();
@@ -56,7 +55,7 @@ void UpgraderClusterUpgradeTab::OnClickBuy() {
 }
 
 void UpgraderClusterUpgradeTab::OnRefreshUI() {
-    const bool isShort = GameDatas::Gold() < static_cast<float>(price);
+    const bool isShort = !CanAfford(CurrencyType::GOLD, static_cast<float>(price));
     btnUnBuy.SetActive(isShort);
     btn_buy.SetGreyed(isShort);
 }

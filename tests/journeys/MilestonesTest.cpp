@@ -1,0 +1,140 @@
+#include <map>
+
+#include "menu/home/TabCtrlBottom.h"
+#include "menu/milestones/SO_MileStoneManager.h"
+#include "rules/TutorialCues.h"
+#include "support/GameTest.h"
+#include "support/Tuning.h"
+
+namespace redoubt {
+namespace {
+
+struct CountingTutorial : TutorialCues {
+    CountingTutorial() { Instances<TutorialCues>::Choose(this); }
+
+    void StartTutorial_buildBase() override {}
+    void StartTutorial_buildBase1() override {}
+    void StartTutorial_buildBase2() override {}
+    void StartTutorial_UpgradeGoldForever() override {}
+    void StartTutorialLab() override { ++labStarts; }
+
+    int labStarts = 0;
+};
+
+class MilestonesJourney : public GameTest {
+protected:
+    static const SO_Milestone& Track(int world) { return SO_MileStoneManager::Shared().milestones[world]; }
+
+    /// The index, from the bottom, of the first world's row with that standard reward.
+    static int RowOf(TypeMilestone type) {
+        const std::vector<RwdAll>& rows = Track(0).milestonesReward;
+        const auto row =
+            std::ranges::find(rows, type, [](const RwdAll& r) { return r.standard.typeMilestone; });
+        return static_cast<int>(row - rows.begin());
+    }
+
+    void OpenPassAtRow(int row) {
+        GameDatas::SetHighestWaveInWorld(0, Track(0).milestonesReward[row].wave);
+        StartAtHome();
+        Tap("BtnMileStones");
+    }
+
+    static int FromTop(int row) { return static_cast<int>(Track(0).milestonesReward.size()) - 1 - row; }
+};
+
+TEST_F(MilestonesJourney, ACellPaysOnceAndOnlyWhenItsWaveIsReached) {
+    OpenPassAtRow(0);
+    const auto gold = static_cast<float>(Track(0).milestonesReward[0].premium.amount);
+    EXPECT_EQ(TextOf("btn_milestones/txtStatus"), "2 to claim");
+
+    Tap("milestonePremium", FromTop(1));
+    EXPECT_THAT(LoadMilestoneClaims(), testing::IsEmpty());
+    Tap("milestonePremium", FromTop(0));
+    Tap("milestonePremium", FromTop(0));
+    EXPECT_EQ(GameDatas::Gold(), gold);
+    EXPECT_EQ(TextOf("btn_milestones/txtStatus"), "1 to claim");
+
+    Restart();
+    Tap("BtnMileStones");
+    Tap("OnClaimAllReward");
+    EXPECT_EQ(GameDatas::Gold(), gold);
+    EXPECT_EQ(LoadMilestoneClaims().size(), 2u);
+    EXPECT_TRUE(Shows("unlockBtnDailyGift"));
+    EXPECT_FALSE(CanTap("OnClaimAllReward"));
+}
+
+TEST_F(MilestonesJourney, TheLabIsKeptThoughTheGameQuitsAtOnce) {
+    OpenPassAtRow(RowOf(TypeMilestone::LABS));
+    game.Tap("OnClaimAllReward");
+    Restart();
+    EXPECT_TRUE(Shows("unlockBtnLabs"));
+}
+
+TEST_F(MilestonesJourney, TheLabLeadsHomeCuesItsTutorialAndGivesTheButtonsBack) {
+    const int row = RowOf(TypeMilestone::LABS);
+    OpenPassAtRow(row);
+    GameDatas::isTutLab.Set(false);
+    const CountingTutorial tutorial;
+
+    game.Tap("milestoneStandard", FromTop(row));
+    EXPECT_FALSE(CanTap("PopupMileStones/Close"));
+    game.Wait(1);
+    EXPECT_EQ(tutorial.labStarts, 1);
+    EXPECT_TRUE(GameDatas::isTutLab());
+    EXPECT_TRUE(CanTap("BtnPlayGame"));
+}
+
+TEST_F(MilestonesJourney, AWorldRewardOpensItsTrackAndNeverTakesAWorldAway) {
+    const int row = RowOf(TypeMilestone::WORLD_2);
+    OpenPassAtRow(row);
+    Tap("NextTabTier");
+    EXPECT_EQ(TextOf("txtTier"), "World 1");
+
+    Tap("milestoneStandard", FromTop(row));
+    Tap("NextTabTier");
+    EXPECT_EQ(TextOf("txtTier"), "World 2");
+
+    GameDatas::SetHighestWorld(3);
+    MilestoneReward{TypeMilestone::WORLD_3}.Grant();
+    EXPECT_EQ(GameDatas::GetHighestWorld(), 3);
+}
+
+TEST_F(MilestonesJourney, TheWholePassLeavesNothingLocked) {
+    StartAtHome();
+    Tap("OnClickTab", TabCtrlBottom::kWorkshop);
+    for (const SO_Milestone& track : SO_MileStoneManager::Shared().milestones) {
+        ASSERT_EQ(GameDatas::GetHighestWorld(), static_cast<int>(track.typeWorld));
+        for (const RwdAll& milestone : track.milestonesReward) {
+            milestone.standard.Grant();
+            milestone.premium.Grant();
+        }
+    }
+
+    for (const auto* feature :
+         {&GameDatas::isUnlockDailyGift, &GameDatas::IsUnlockFeatureCard, &GameDatas::isUnlockLab,
+          &GameDatas::isUnlockLuckyDraw, &GameDatas::IsUnlockFeatureArena}) {
+        EXPECT_TRUE((*feature)());
+    }
+    for (const UpgraderGroupID group : EnumValues<UpgraderGroupID>()) {
+        for (const auto& cluster :
+             GameActor::Cfg().upgraderCtrl.UpgradeManager().GetUpgradeDataByKey(group).upgradeDatas) {
+            if (cluster.buyingType != BuyingType::REWARD) continue;
+            EXPECT_TRUE(GameDatas::IsUnlockClusterUpgrader(cluster.upgraderCategory)) << cluster.Name();
+        }
+    }
+    for (const Subject_SO* subject : GameActor::Cfg().labCtrl.LapManager().GetAllSubject()) {
+        const bool comesWithABot = EnumName(subject->labCategory).ends_with("AIRCRAFT");
+        if (subject->buyingType != BuyingType::REWARD || comesWithABot) continue;
+        EXPECT_TRUE(GameDatas::IsClusterUnlockLabInfor(subject->labCategory)) << subject->Name();
+    }
+    EXPECT_THAT(game.Widgets("id_Text"), testing::SizeIs(4)) << "the three first rows and the head shot";
+}
+
+TEST(MilestoneTrack, ProgressGivesEveryMilestoneTheSameLength) {
+    const SO_Milestone track{{}, {{10, {}, {}}, {20, {}, {}}, {60, {}, {}}}};
+    const std::map<int, float> shares{{0, 0}, {10, 1 / 3.0f}, {15, 0.5f}, {40, 5 / 6.0f}, {60, 1}, {999, 1}};
+    for (const auto& [wave, share] : shares) EXPECT_FLOAT_EQ(track.ShareAt(wave), share) << wave;
+}
+
+}  // namespace
+}  // namespace redoubt
