@@ -2,6 +2,7 @@
 
 #include "engine/layout/ComponentTypes.h"
 #include "framework/events/EventDispatcher.h"
+#include "menu/shop/ShopCtrl.h"
 #include "state/GameDatas.h"
 
 namespace redoubt {
@@ -13,6 +14,7 @@ void TabCtrlBottom::OnClickTab(int index) {
     if (index == kCards && !GameDatas::IsUnlockFeatureCard()) return;
 
     scrollRect.node.Children()[index]->SetActive(true);
+    ShopCtrl::instance()->StopScrolling();
     scrollRect.GoTo(index);
     Highlight(index);
     IndexTab = index;

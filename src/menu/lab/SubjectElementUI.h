@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/ui/Label.h"
+#include "framework/actors/BaseUICellView.h"
+
+namespace redoubt {
+
+struct Subject_SO;
+
+struct SubjectElementData : BaseUICellData {
+    const Subject_SO* subject = nullptr;
+};
+
+/// One subject in the research list, with the button that starts it in the chosen slot.
+class SubjectElementUI : public BaseUICellView<SubjectElementData> {
+public:
+    /// Given once: from then on the row keeps itself up to date.
+    void SetData(const SubjectElementData& data) override;
+    /// Hides the row of a subject that the player has yet to earn.
+    void CheckUnlockSubject();
+    void OnClickUpgrade();
+
+private:
+    void UpdateUI();
+    void CheckBuy();
+
+    const Subject_SO* subjectData = nullptr;
+    std::int64_t price = 0;
+
+    Label& txt_id = Find<Label>("txt_id");
+    Label& txt_info = Find<Label>("txt_info");
+    Label& txt_time = Find<Label>("txt_time");
+    Label& txt_gold = Find<Label>("txt_gold");
+    Node& obj_OnProcess = Find("obj_OnProcess");
+    Node& obj_MaxUpgrader = Find("obj_MaxUpgrader");
+    Node& duration_ = Find("duration");
+    Button& obj_Buy = Bind("obj_Buy", "OnClickUpgrade", &SubjectElementUI::OnClickUpgrade);
+};
+
+}  // namespace redoubt

@@ -1,0 +1,83 @@
+#include <optional>
+
+#include "engine/animation/Animator.h"
+#include "engine/layout/ComponentTypes.h"
+#include "engine/platform/NumberText.h"
+#include "engine/ui/Label.h"
+#include "framework/actors/GameActor.h"
+#include "framework/events/EventDispatcher.h"
+#include "menu/shop/BasePack.h"
+#include "menu/shop/FreeOffer.h"
+#include "state/GameDatas.h"
+#include "widgets/currency/CurrencyArt.h"
+#include "widgets/currency/Purchase.h"
+#include "widgets/flight/ObjectUI_Fly_Manager.h"
+
+namespace redoubt {
+
+/// A pack of gold in the shop: for gems, or free every three hours when it has no price.
+class GoldShopElement : public GameActor {
+public:
+    GoldShopElement();
+
+private:
+    static constexpr int kFlyingIcons = 20;
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void RefreshButtons();
+    void Claim();
+    void ClaimFree();
+    void GrantGold();
+
+    const BasePack goldPack = BasePack::Named(Settings().Text("basePack"));
+    Widget& center = Find<Widget>("center");
+    /// An offer has one of these two.
+    std::optional<FreeOffer> freeOffer_;
+    Button* obj_Buy = nullptr;
+};
+
+REGISTER_COMPONENT(GoldShopElement);
+
+GoldShopElement::GoldShopElement() {
+    Find<Label>("txt_Gold").SetText(ToText(goldPack.amount));
+    if (goldPack.price > 0) {
+        obj_Buy = &Bind("obj_Buy", "Claim", &GoldShopElement::Claim);
+        Find<Label>("txt_Price").SetText(WithIcon(CurrencyType::GEM, goldPack.price));
+    } else {
+        Button& btn_freeClaim = Bind("btn_freeClaim", "ClaimFree", &GoldShopElement::ClaimFree);
+        freeOffer_.emplace(GameDatas::timeClaimFreeGold_Target, btn_freeClaim, Find<Label>("txt_time"));
+    }
+}
+
+void GoldShopElement::OnCreate() {
+    if (freeOffer_) return;
+    EventDispatcher::AddEvent(EventID::OnGemChanged, this, &GoldShopElement::RefreshButtons);
+    RefreshButtons();
+}
+
+void GoldShopElement::OnEnable() {
+    if (freeOffer_) Run(freeOffer_->WaitUntilReady());
+}
+
+void GoldShopElement::RefreshButtons() {
+    obj_Buy->SetGreyed(!CanAfford(CurrencyType::GEM, goldPack.price));
+}
+
+void GoldShopElement::Claim() {
+    if (TryPay(CurrencyType::GEM, goldPack.price)) GrantGold();
+}
+
+void GoldShopElement::ClaimFree() {
+    if (!freeOffer_->Take()) return;
+    GrantGold();
+    Run(freeOffer_->WaitUntilReady());
+}
+
+void GoldShopElement::GrantGold() {
+    GameDatas::Gold.Add(goldPack.amount);
+    ObjectUI_Fly_Manager::ToCounter(kFlyingIcons, center, CurrencyType::GOLD);
+    center.Sibling<Animator>().Play("punch");
+}
+
+}  // namespace redoubt
