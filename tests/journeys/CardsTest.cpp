@@ -38,9 +38,13 @@ protected:
         }
     }
 
-    void WaitForReveal() { ASSERT_TRUE(game.WaitUntil([this] { return Shows("obj_newCard"); }, 2)); }
+    void WaitForReveal() {
+        ASSERT_TRUE(game.WaitUntil([this] { return Shows("obj_newCard"); }, 2));
+    }
     std::size_t CardsOnSlots() { return game.Widgets("CardSlotCellView/iconCard").size(); }
-    static auto OwnedCards() { return std::ranges::count_if(EnumValues<CardID>(), std::cref(GameDatas::IsUnlockCard)); }
+    static auto OwnedCards() {
+        return std::ranges::count_if(EnumValues<CardID>(), std::cref(GameDatas::IsUnlockCard));
+    }
     static const CardShopTable& Prices() { return CardShopTable::Get(); }
 };
 

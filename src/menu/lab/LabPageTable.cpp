@@ -8,7 +8,8 @@ namespace redoubt {
 LabPageTable::LabPageTable() {
     const Table table = Table::Load("data/lab_page.json");
     costUnlockSlot = table["costUnlockSlot"].Ints();
-    for (const IdSubjectType id : EnumValues<IdSubjectType>()) icons[id] = table["icons"][EnumName(id)].Text();
+    for (const IdSubjectType id : EnumValues<IdSubjectType>())
+        icons[id] = table["icons"][EnumName(id)].Text();
 }
 
 const LabPageTable& LabPageTable::Get() {

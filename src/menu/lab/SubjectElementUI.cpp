@@ -20,7 +20,8 @@ bool IsEarned(const Subject_SO& subject) {
     if (subject.labCategory == LabCategory::WORKSHOP_DOUBLE_KILL_BEAM) {
         return GameDatas::IsUnlockClusterUpgrader(UpgraderCategory::WORKSHOP_KILL_BEAM);
     }
-    return subject.buyingType != BuyingType::REWARD || GameDatas::IsClusterUnlockLabInfor(subject.labCategory);
+    return subject.buyingType != BuyingType::REWARD ||
+           GameDatas::IsClusterUnlockLabInfor(subject.labCategory);
 }
 
 }  // namespace

@@ -124,7 +124,8 @@ void TabCardCtrl::RefreshCards() {
 
 void TabCardCtrl::OnResearchFinished(const EventPayload& subject) {
     // The store announces the change, which refreshes the slots.
-    if (subject.As<IdSubjectType>() == IdSubjectType::CARD_PRESET) GameDatas::IndexSlotCard.Add(kResearchSlots);
+    if (subject.As<IdSubjectType>() == IdSubjectType::CARD_PRESET)
+        GameDatas::IndexSlotCard.Add(kResearchSlots);
 }
 
 int TabCardCtrl::OpenSlots() const {
