@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "framework/actors/GameActor.h"
+
+namespace redoubt {
+
+/// The battle's shop: it fills its tabs, and unfolds from behind their buttons.
+class PanelUpgradeGamePlay : public GameActor {
+public:
+    void OpenContentUpgrade();
+    void CloseContentUpgrade();
+    bool IsFolded() const;
+
+private:
+    void OnStart() override { BuildData(); }
+    void BuildData();
+    void GrowTo(float height);
+
+    Widget& containerUpgrader = Sibling<Widget>();
+    Tween growth_;
+};
+
+}  // namespace redoubt

@@ -1,0 +1,47 @@
+#include "battle/flow/GamePlayManager.h"
+#include "battle/flow/Stats.h"
+#include "battle/tower/TowerCtrl.h"
+#include "engine/layout/ComponentTypes.h"
+#include "engine/ui/Label.h"
+#include "framework/events/EventDispatcher.h"
+#include "framework/helpers/Extensions.h"
+#include "rules/ConfigManager.h"
+#include "rules/workshop/UpgradeInforCtrl.h"
+
+namespace redoubt {
+
+/// The tower's damage, attack speed and health, above the shop. The levels bought in a battle end when it
+/// is hidden, so it must stay shown to the end.
+class TabInformationGamePlay : public GameActor {
+    void OnStart() override {
+        using enum EventID;
+        for (const EventID event : {UpgraderTowerInGame, OnUpgradeSubjectSuccessLab, OnSetChanged,
+                                    OnChangedTabCard, ShockwaveBonusHealth, OnLevelCardChanged}) {
+            EventDispatcher::AddEvent(event, this, &TabInformationGamePlay::UpdateStatInGame);
+        }
+        UpdateStatInGame();
+    }
+
+    void OnDisable() override {
+        if (ConfigManager::instance()) Cfg().upgraderCtrl.ResetDictInGame();
+    }
+
+    void UpdateStatInGame() {
+        const float damage =
+            Stats::Workshop(UpgraderID::attack_damage) * Stats::CardFactor(CardID::COMMON_DAMAGE);
+        Show(txtDamage, Stats::Relic(BonusTypeRelic::TowerDamage, damage));
+        Show(txtAtkSpeed,
+             Stats::Workshop(UpgraderID::attack_speed) * Stats::CardFactor(CardID::EPIC_ATK_SPD));
+        Show(txtHp, GPm()->Tower().towerData.maxHP());
+    }
+
+    static void Show(Label& figure, float value) { figure.SetText(Extensions::FormatCompactNumber(value)); }
+
+    Label& txtDamage = Find<Label>("txtDamage");
+    Label& txtAtkSpeed = Find<Label>("txtAtkSpeed");
+    Label& txtHp = Find<Label>("txtHp");
+};
+
+REGISTER_COMPONENT(TabInformationGamePlay);
+
+}  // namespace redoubt

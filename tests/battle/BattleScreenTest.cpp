@@ -1,0 +1,104 @@
+#include "engine/time/Clock.h"
+#include "engine/time/Time.h"
+#include "engine/ui/ProgressBar.h"
+#include "framework/scenes/LoadSceneManager.h"
+#include "framework/time/TimeGame.h"
+#include "support/BattleTest.h"
+
+namespace redoubt {
+namespace {
+
+using BattleScreenTest = BattleTest;
+
+TEST_F(BattleScreenTest, TheSpeedCyclesHintsOnceAndCarriesOverToTheNextBattle) {
+    GameDatas::isTutSpeed.Set(false);
+    StartEmptyBattle();
+    for (const char* label : {"x1.5", "x2", "x2.5", "x3", "x3.5", "x4", "x4.5", "x5", "x1", "x1.5", "x2"}) {
+        game.Tap("BtnSpeed");
+        EXPECT_EQ(TextOf("txtTimeSpeed"), label);
+        if (Shows("popupTurotialSpeed")) {
+            EXPECT_EQ(Time::Scale(), 2);
+            EXPECT_FALSE(GameDatas::isTutSpeed());
+            game.Wait(1.6);
+        }
+    }
+    EXPECT_TRUE(GameDatas::isTutSpeed());
+
+    LoadSceneManager::LoadScene(TypeScene::GameMenu);
+    WaitForScene("GameMenu");
+    EXPECT_EQ(Time::Scale(), 1);
+    StartEmptyBattle();
+    EXPECT_EQ(Time::Scale(), 2);
+}
+
+TEST_F(BattleScreenTest, TheGemBonusComesAfterFiveMinutesOfBattleAndPaysOnce) {
+    StartEmptyBattle();
+    const float gems = GameDatas::Gem();
+    TimeGame::SetTimeGameplay(100);
+    game.Wait(2.9);
+    EXPECT_FALSE(Shows("buttonBonusGem"));
+    game.Wait(0.2);
+    TimeGame::SetTimeGameplay(1);
+    game.Wait(0.5);
+
+    game.Tap("BonusGemReward");
+    game.Tap("BonusGemReward");
+    game.Wait(0.5);
+    EXPECT_EQ(GameDatas::Gem(), gems + 5);
+    EXPECT_EQ(TextOf("GemUIInGame"), "5");
+    EXPECT_FALSE(Shows("buttonBonusGem"));
+}
+
+TEST_F(BattleScreenTest, TheWaveBarEmptiesWithEveryKill) {
+    StartBattle(7);
+    HoldFire();
+    const auto& bar = game.Widgets("sliderWave").front()->Sibling<ProgressBar>();
+    EXPECT_EQ(TextOf("txt_wave"), "Wave 7");
+    EXPECT_EQ(bar.Value(), 1);
+
+    ASSERT_TRUE(game.WaitUntil([] { return !Enemies().empty(); }, 5));
+    const int enemies = Spawner().CountEnemies();
+    Kill(*Enemies().front());
+    EXPECT_FLOAT_EQ(bar.Value(), (enemies - 1.0f) / enemies);
+}
+
+TEST_F(BattleScreenTest, TheTimersOfBonusGoldAndRevivesRunOut) {
+    GameDatas::ReviveTowerCount.Set(0);
+    GameDatas::timeTargetFullRevive.Set(Clock::Now() + TimeSpan::FromMinutes(10));
+    StartEmptyBattle();
+    EXPECT_THAT(TextOf("txtCountRevive"), testing::StartsWith("0/5 revives 09:5"));
+    EXPECT_EQ(TextOf("txt_timeBonusGold"), "Inactive");
+
+    GameDatas::timeTargetBonusGold.Set(Clock::Now() + TimeSpan::FromMinutes(5));
+    EventDispatcher::PostEvent(EventID::OnAddTimeBonusGold, 0);
+    EXPECT_EQ(TextOf("txt_timeBonusGold"), "05:00");
+
+    game.Skip(600);
+    game.Wait(1.1);
+    EXPECT_EQ(TextOf("txtCountRevive"), "5/5 revives");
+    EXPECT_EQ(TextOf("txt_timeBonusGold"), "Inactive");
+}
+
+TEST_F(BattleScreenTest, WhateverTheSideMenuOpensPausesTheBattleUntilItIsClosed) {
+    GameDatas::IsUnlockFeatureCard.Set(true);
+    GameDatas::isUnlockLab.Set(true);
+    StartEmptyBattle();
+    Tap("BtnSettings");
+    for (const char* button : {"OpenSetting", "EndWave", "OpenCard", "OpenLab", "OpenShop"}) {
+        SCOPED_TRACE(button);
+        Tap(button);
+        EXPECT_EQ(Time::Scale(), 0);
+        game.Escape();
+        game.Wait(0.5);
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+
+    game.Tap("MenuSettingGame/Close");
+    game.Tap("OpenShop");
+    game.Wait(0.5);
+    EXPECT_EQ(Time::Scale(), 1) << "a menu that is leaving opens nothing";
+    EXPECT_TRUE(CanTap("BtnSettings"));
+}
+
+}  // namespace
+}  // namespace redoubt

@@ -1,0 +1,88 @@
+#include "battle/flow/GamePlayManager.h"
+#include "rules/ConfigManager.h"
+#include "rules/workshop/UpgradeInforCtrl.h"
+#include "state/GameDatas.h"
+#include "support/GameTest.h"
+
+namespace redoubt {
+namespace {
+
+constexpr double kLongestBattle = 180;
+
+/// The game as it is tuned, played by taps alone.
+class CoreLoopTest : public GameTest {
+protected:
+    static int Wave() { return GameActor::GPm()->wavePlaying; }
+    static float Damage() { return GameActor::Cfg().upgraderCtrl.GetStatCurrent(UpgraderID::attack_damage); }
+
+    void FightUntil(std::string_view popup) {
+        for (double seconds = 0; !Shows(popup); seconds += 0.5) {
+            ASSERT_LT(seconds, kLongestBattle) << popup << " never came";
+            game.Wait(0.5);
+        }
+        game.Wait(0.3);
+    }
+
+    void ClaimAndGoHome() {
+        Tap("OnClickBtnClaim");
+        if (CanTap("OnClickYes")) Tap("OnClickYes");
+        WaitForScene("GameMenu");
+    }
+};
+
+TEST_F(CoreLoopTest, GoldFromALostBattleMakesTheNextGoFurtherAndAnInterruptedOneIsResumed) {
+    StartAtHome();
+    Tap("BtnPlayGame");
+    WaitForScene("GamePlay");
+    const float firstDamage = Damage();
+    Tap("OnclickBtnBuy");
+    EXPECT_GT(Damage(), firstDamage);
+    while (TextOf("txtTimeSpeed") != "x5") ASSERT_TRUE(game.Tap("BtnSpeed"));
+
+    FightUntil("PopupRevive");
+    Tap("PopupRevive/BtnContinue");
+    FightUntil("PopupEndGame");
+    const int firstWave = Wave();
+    const float earned = GameActor::GPm()->GoldInGame();
+    const float beforeClaim = GameDatas::Gold();
+    ASSERT_GT(earned, 0);
+    ClaimAndGoHome();
+    EXPECT_GE(GameDatas::Gold(), beforeClaim + earned);
+    EXPECT_EQ(Damage(), firstDamage) << "the battle's levels end with it";
+
+    Tap("TabCtrlBottom/OnClickTab", 0);
+    for (float gold = -1; gold != GameDatas::Gold();) {
+        gold = GameDatas::Gold();
+        Tap("TabUpgraderManager/OnclickBtnBuy");
+    }
+    const float boughtDamage = Damage();
+    EXPECT_GT(boughtDamage, firstDamage);
+
+    Tap("TabCtrlBottom/OnClickTab", 2);
+    Tap("BtnPlayGame");
+    WaitForScene("GamePlay");
+    ASSERT_TRUE(game.WaitUntil([] { return Wave() == 3; }, kLongestBattle));
+    const float gold = GameDatas::Gold();
+
+    Restart();
+    EXPECT_EQ(GameDatas::Gold(), gold);
+    EXPECT_EQ(Damage(), boughtDamage);
+    Tap("PopupResumeGame/BtnResumeRound");
+    WaitForScene("GamePlay");
+    EXPECT_EQ(TextOf("txt_wave"), "Wave 3");
+    EXPECT_EQ(TextOf("txtTimeSpeed"), "x5");
+
+    Tap("OnclickBtnBuy");
+    FightUntil("PopupRevive");
+    Tap("PopupRevive/BtnContinue");
+    FightUntil("PopupEndGame");
+    EXPECT_GT(Wave(), firstWave);
+    ClaimAndGoHome();
+
+    Restart();
+    EXPECT_FALSE(Shows("PopupResumeGame"));
+    EXPECT_GE(GameDatas::GetHighestWaveInWorld(0), firstWave);
+}
+
+}  // namespace
+}  // namespace redoubt
