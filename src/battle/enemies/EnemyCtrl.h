@@ -3,6 +3,7 @@
 #include "battle/enemies/EnemyData.h"
 #include "battle/enemies/EnemyDestroy.h"
 #include "battle/enemies/EnemyMovement.h"
+#include "battle/enemies/EnemyStruck.h"
 #include "battle/enemies/EnemyTakeDamage.h"
 #include "battle/enemies/EnemyTakeEffect.h"
 
@@ -20,6 +21,7 @@ public:
     EnemyData& data = Sibling<EnemyData>();
     EnemyTakeDamage& takeDamage = Sibling<EnemyTakeDamage>();
     EnemyTakeEffect& effects = Sibling<EnemyTakeEffect>();
+    EnemyStruck& struck = Sibling<EnemyStruck>();
     EnemyMovement& movement = Sibling<EnemyMovement>();
     EnemyDestroy& destroy = Sibling<EnemyDestroy>();
 

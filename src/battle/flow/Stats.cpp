@@ -25,6 +25,11 @@ float Stats::Relic(BonusTypeRelic kind, float value) {
     return GameActor::Cfg().relicsCtrl.PercentRelic(kind, value);
 }
 
+float Stats::RaisedDamage(UpgraderID bonus) {
+    return Workshop(UpgraderID::attack_damage) * CardFactor(CardID::COMMON_DAMAGE) *
+           (1 + Workshop(bonus) / 100);
+}
+
 bool Stats::Roll(UpgraderID chance) {
     return Extensions::Chance(Workshop(chance));
 }

@@ -20,6 +20,8 @@ public:
     /// The value, raised by the equipped relics of that kind.
     static float Relic(BonusTypeRelic kind, float value);
 
+    /// The attack damage with its card, raised by a workshop stat that is a percentage.
+    static float RaisedDamage(UpgraderID bonus);
     /// Rolls a workshop stat that is a chance in percent.
     static bool Roll(UpgraderID chance);
 };

@@ -10,6 +10,7 @@ class CircleCollider;
 class TowerAttack;
 class TowerRevival;
 class TowerTakeDamage;
+class TowerUltimateWeapon;
 
 /// The battle's tower: the way to each of its parts. Its node is inactive while it is dead.
 class TowerCtrl : public Singleton<TowerCtrl> {
@@ -22,6 +23,7 @@ public:
     TowerAttack& towerAttack;
     TowerTakeDamage& towerTakeDamage;
     TowerRevival& towerRevival;
+    TowerUltimateWeapon& towerUltimateWeapon;
     CircleCollider& col;
     Node& bodyTower = Find("bodyTower");
     /// Points along its x axis while the player aims.

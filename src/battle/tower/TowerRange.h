@@ -5,7 +5,7 @@
 
 namespace redoubt {
 
-/// Keeps its node, a ring of radius 1, scaled to the tower's range.
+/// Keeps its node, which is drawn for a range of 1, scaled to the tower's range.
 class TowerRange : public Component {
 private:
     void OnStart() override;
