@@ -1,3 +1,4 @@
+#include "battle/weapons/TowerUltimateWeapon.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "engine/ui/ProgressBar.h"
@@ -77,6 +78,17 @@ TEST_F(BattleScreenTest, TheTimersOfBonusGoldAndRevivesRunOut) {
     game.Wait(1.1);
     EXPECT_EQ(TextOf("txtCountRevive"), "5/5 revives");
     EXPECT_EQ(TextOf("txt_timeBonusGold"), "Inactive");
+}
+
+TEST_F(BattleScreenTest, OnlyAnOwnedWeaponHasASwitchWhichTurnsItOffAndOn) {
+    GameDatas::SetUnlockUltimateWeapon(UW_ID::SHOCKWAVE, true);
+    StartEmptyBattle();
+    Tap("OpenPanelUW");
+    ASSERT_EQ(game.Buttons("panelUW/BtnActive").size(), 1u);
+    for (const bool isOn : {false, true}) {
+        Tap("panelUW/BtnActive");
+        EXPECT_EQ(Tower().towerUltimateWeapon.IsActiveUW(UW_ID::SHOCKWAVE), isOn);
+    }
 }
 
 TEST_F(BattleScreenTest, WhateverTheSideMenuOpensPausesTheBattleUntilItIsClosed) {

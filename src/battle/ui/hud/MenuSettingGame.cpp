@@ -1,6 +1,7 @@
 #include "battle/ui/hud/MenuSettingGame.h"
 
 #include "engine/layout/ComponentTypes.h"
+#include "engine/ui/Interface.h"
 #include "framework/panels/Board_UIs.h"
 #include "framework/time/TimeGame.h"
 #include "state/GameDatas.h"
@@ -51,14 +52,19 @@ void MenuSettingGame::BonusReward() {
 }
 
 void MenuSettingGame::OpenTab(Node& page) {
-    TimeGame::SetPause(true);
-    parentTab.SetActive(true);
+    ShowPageFrame(true);
     page.SetActive(true);
 }
 
 void MenuSettingGame::CloseTab() {
-    TimeGame::SetPause(false);
-    for (Node* shown : {&tabCards, &tabLabs, &tabShop, &parentTab}) shown->SetActive(false);
+    for (Node* page : {&tabCards, &tabLabs, &tabShop}) page->SetActive(false);
+    ShowPageFrame(false);
+}
+
+void MenuSettingGame::ShowPageFrame(bool shown) {
+    TimeGame::SetPause(shown);
+    parentTab.SetActive(shown);
+    node.GetInParents<Canvas>()->Find("pageCounters").SetActive(shown);
 }
 
 void MenuSettingGame::Close() {

@@ -21,6 +21,7 @@ private:
     void BonusReward();
     void OpenTab(Node& page);
     void CloseTab();
+    void ShowPageFrame(bool shown);
     void Close();
     void ActiveBtnMenu();
 

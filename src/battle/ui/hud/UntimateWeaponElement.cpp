@@ -1,6 +1,8 @@
 #include "battle/ui/hud/UntimateWeaponElement.h"
 
+#include "battle/flow/GamePlayManager.h"
 #include "battle/tower/TowerCtrl.h"
+#include "battle/weapons/TowerUltimateWeapon.h"
 #include "engine/layout/ComponentTypes.h"
 #include "rules/weapons/SO_UW_Base.h"
 
@@ -19,6 +21,7 @@ void UntimateWeaponElement::SetUp(const SO_UW_Base& weapon) {
 
 void UntimateWeaponElement::BtnActive() {
     isActive = !isActive;
+    GPm()->Tower().towerUltimateWeapon.ActiveUW(typeUW, isActive);
     CheckBtnActive();
 }
 
