@@ -21,6 +21,11 @@ public:
     int Range(int min, int max);
     Vec2 InsideUnitCircle();
 
+    template <class List>
+    void Shuffle(List& list) {
+        for (int i = static_cast<int>(list.size()) - 1; i > 0; --i) std::swap(list[i], list[Range(0, i + 1)]);
+    }
+
 private:
     std::uint64_t state_;
 };
@@ -37,7 +42,7 @@ public:
 
     template <class List>
     static void Shuffle(List& list) {
-        for (int i = static_cast<int>(list.size()) - 1; i > 0; --i) std::swap(list[i], list[Range(0, i + 1)]);
+        Rules().Shuffle(list);
     }
 
     /// The stream for sparks, wobbles and whatever else decides nothing.

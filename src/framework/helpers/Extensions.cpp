@@ -68,7 +68,11 @@ std::string ToTime(int number) {
 }
 
 bool CheckArenaTime() {
-    const Weekday opened = Clock::Now().AddHours(-kArenaHour).DayOfWeek();
+    return IsArenaTime(Clock::Now());
+}
+
+bool IsArenaTime(DateTime localTime) {
+    const Weekday opened = localTime.AddHours(-kArenaHour).DayOfWeek();
     return opened == Weekday::Monday || opened == Weekday::Thursday;
 }
 

@@ -7,7 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/platform/NumberText.h"
-#include "engine/time/TimeSpan.h"
+#include "engine/time/DateTime.h"
 
 /// The formats, rolls and curves that the whole game shares.
 namespace redoubt::Extensions {
@@ -63,6 +63,7 @@ inline float Pow(float base, float exponent) {
 
 /// Whether the arena is open: for a day from Monday 19:00, and for a day from Thursday 19:00.
 bool CheckArenaTime();
+bool IsArenaTime(DateTime localTime);
 
 /// The member's name with blanks for underscores.
 template <NamedEnum E>

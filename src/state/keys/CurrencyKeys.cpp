@@ -17,6 +17,16 @@ const Stored<float>& BalanceOf(CurrencyType type) {
 
 }  // namespace
 
+void CurrencyKeys::AddCurrency(CurrencyType type, float amount) {
+    switch (type) {
+        case CurrencyType::ARMOR_SPHERE: return ArmorSphere.Add(amount);
+        case CurrencyType::POWER_SPHERE: return PowerSphere.Add(amount);
+        case CurrencyType::ENGINE_SPHERE: return EngineSphere.Add(amount);
+        case CurrencyType::CRYOGENIC_SPHERE: return CryogenicSphere.Add(amount);
+        default: return BalanceOf(type).Add(amount);
+    }
+}
+
 float CurrencyKeys::GetCurrency(CurrencyType type) {
     return BalanceOf(type)();
 }

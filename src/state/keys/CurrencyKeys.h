@@ -22,6 +22,8 @@ public:
     /// Arena tickets.
     static constexpr Stored<float> Tourament{"Tourament", {.posts = EventID::OnTouramentChanged}};
 
+    static void AddCurrency(CurrencyType type, float amount);
+
     /// These three take gold, gems, power stones or badges, and throw for a sphere.
     static float GetCurrency(CurrencyType type);
     static void SetCurrency(CurrencyType type, float value);

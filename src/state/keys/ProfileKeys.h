@@ -11,8 +11,10 @@ namespace redoubt {
 /// The player's name, portrait and statistics.
 class ProfileKeys {
 public:
+    static constexpr const char* kDefaultName = "playerid_1";
     static constexpr Stored<PlainText> user_name{"Key_user_name",
-                                                 {.initial = "playerid_1", .posts = EventID::OnChangedName}};
+                                                 {.initial = kDefaultName, .posts = EventID::OnChangedName}};
+    static bool HasChosenName() { return user_name() != kDefaultName; }
     static const std::string& userID();
 
     /// The number of a `TypeAvatar`.

@@ -5,7 +5,7 @@
 namespace redoubt {
 
 bool RewardKeys::IsSpinFree() {
-    return Clock::UtcNow() >= LastSpinTime().AddDays(1) || HasFreeSpin();
+    return Clock::UtcNow() >= NextFreeSpinTime() || HasFreeSpin();
 }
 
 void RewardKeys::SetIsSpinFree(bool isFree) {

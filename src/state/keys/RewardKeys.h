@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/ids/CurrencyType.h"
 #include "state/keys/Stored.h"
 
 namespace redoubt {
@@ -29,6 +30,10 @@ public:
     /// Setting it to false starts the day until the next free spin.
     static bool IsSpinFree();
     static void SetIsSpinFree(bool isFree);
+    static DateTime NextFreeSpinTime() { return LastSpinTime().AddDays(1); }
+    /// The prize of the spin that is turning, until it has been paid.
+    static constexpr Stored<CurrencyType> OwedSpinCurrency{"OwedSpinCurrency"};
+    static constexpr Stored<int> OwedSpinAmount{"OwedSpinAmount"};
     /// Extra spins in hand.
     static constexpr Stored<int> CountSpinFree{"CountSpinFree"};
     static constexpr Stored<PlainText> GetLastPurchaseDate{"LastPurchaseDate"};

@@ -1,0 +1,53 @@
+#include "engine/layout/ComponentTypes.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "framework/events/EventDispatcher.h"
+#include "menu/arena/ArenaPanel.h"
+#include "menu/arena/ArenaSeason.h"
+#include "state/GameDatas.h"
+#include "widgets/flight/ObjectUI_Fly_Manager.h"
+
+namespace redoubt {
+
+/// Presents the prize of an event, and the rank that the player has come out of it with.
+class PanelRewardEndArena : public GameActor {
+public:
+    PanelRewardEndArena() { Bind("btn_claim", "Claimed", &PanelRewardEndArena::Claimed); }
+
+private:
+    static constexpr int kFlyingIcons = 7;
+
+    void OnCreate() override {
+        EventDispatcher::AddEvent(EventID::OnOnRefreshUIRankArena, this, &PanelRewardEndArena::InitData);
+    }
+
+    void OnEnable() override { InitData(); }
+
+    void InitData() {
+        const int place = GameDatas::GetIndexRank(ArenaSeason::GetAdjustedRank());
+        iconRank.SetPicture(EmblemOf(ArenaSeason::Rank()));
+        txtCurRank.SetText(LanguageManager::GetText("new_rank_") + " " + NameOf(ArenaSeason::Rank()));
+        indexRank.SetText(LanguageManager::GetText("index_old_rank") + " " + ToText(place));
+        txtGem.SetText(ToText(ArenaSeason::Prize().gem));
+        txtPowerStone.SetText(ToText(ArenaSeason::Prize().powerStone));
+    }
+
+    void Claimed() {
+        ArenaSeason::ClaimPrize();
+        const RankData& prize = ArenaSeason::Prize();
+        if (prize.gem > 0) ObjectUI_Fly_Manager::ToCounter(kFlyingIcons, txtGem, CurrencyType::GEM);
+        if (prize.powerStone > 0)
+            ObjectUI_Fly_Manager::ToCounter(kFlyingIcons, txtPowerStone, CurrencyType::POWER_STONE);
+        node.SetActive(false);
+    }
+
+    Image& iconRank = Find<Image>("iconRank");
+    Label& txtCurRank = Find<Label>("txtCurRank");
+    Label& indexRank = Find<Label>("indexRank");
+    Label& txtGem = Find<Label>("txtGem");
+    Label& txtPowerStone = Find<Label>("txtPowerStone");
+};
+
+REGISTER_COMPONENT(PanelRewardEndArena);
+
+}  // namespace redoubt

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/time/TimeSpan.h"
+#include "menu/events/missions/MissionChallengeSO.h"
+
+namespace redoubt {
+
+/// The calendar of the 14-day event.
+class EventCycle {
+public:
+    /// Starts the first cycle, or the next when it is due, and reveals the day's missions. True when a cycle
+    /// has just replaced another.
+    static bool CheckEventActive();
+
+    /// The missions on offer today.
+    static std::vector<MissionChallengeData> Missions(const MissionChallengeSO& table);
+    /// Negative once the cycle is only waiting to be replaced.
+    static TimeSpan TimeLeft();
+};
+
+}  // namespace redoubt

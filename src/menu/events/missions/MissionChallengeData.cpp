@@ -1,0 +1,44 @@
+#include "menu/events/missions/MissionChallengeData.h"
+
+#include <algorithm>
+
+#include "state/GameDatas.h"
+
+namespace redoubt {
+
+namespace {
+
+constexpr int kBadges[GameDatas::kLastMissionRank] = {20, 30, 40};
+
+}  // namespace
+
+int MissionChallengeData::Rank() const {
+    return std::max(1, GameDatas::GetIndexRankMissionChallenge(type));
+}
+
+int MissionChallengeData::Progress() const {
+    if (type == MissionChallengeType::UpgradeLabTotalDays) {
+        return TimeSpan::FromSeconds(GameDatas::TotalTimeUpgradeLab()).Days();
+    }
+    return GameDatas::GetProgressMissionChallenge(type);
+}
+
+int MissionChallengeData::Reward() const {
+    return kBadges[Rank() - 1];
+}
+
+bool MissionChallengeData::IsCompleted() const {
+    return GameDatas::IsCompletedMissionChallenge(type);
+}
+
+bool MissionChallengeData::Claim() const {
+    if (!IsClaimable()) return false;
+    const int reward = Reward();
+    if (Rank() == GameDatas::kLastMissionRank) GameDatas::CompleteMissionChallenge(type, true);
+    GameDatas::SetIndexRankMissionChallenge(type, Rank() + 1);
+    GameDatas::SetProgressMissionChallenge(type, 0);
+    GameDatas::Badges.Add(static_cast<float>(reward));
+    return true;
+}
+
+}  // namespace redoubt

@@ -1,0 +1,30 @@
+#include "menu/events/missions/MissionChallengeSO.h"
+
+#include "engine/core/Random.h"
+#include "state/keys/ChallengeKeys.h"
+
+namespace redoubt {
+
+namespace {
+
+MissionChallengeData ReadMission(const Table& row) {
+    MissionChallengeData mission{row["type"].Enum<MissionChallengeType>(), row["targets"].Ints()};
+    row.Require(std::ssize(mission.missions) == ChallengeKeys::kLastMissionRank,
+                "needs a target for each rank");
+    return mission;
+}
+
+}  // namespace
+
+MissionChallengeSO::MissionChallengeSO(const Table& table)
+    : missionStatic(table["static"].Map(ReadMission)), missionDynamic(table["dynamic"].Map(ReadMission)) {
+    table["dynamic"].Require(std::ssize(missionDynamic) >= maxMission, "has too few missions for a cycle");
+}
+
+std::vector<MissionChallengeData> MissionChallengeSO::ShuffledMissionData(std::uint64_t seed) const {
+    std::vector<MissionChallengeData> shuffled = missionDynamic;
+    RandomSource(seed).Shuffle(shuffled);
+    return shuffled;
+}
+
+}  // namespace redoubt

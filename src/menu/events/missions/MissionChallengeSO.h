@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Table.h"
+#include "menu/events/missions/MissionChallengeData.h"
+
+namespace redoubt {
+
+/// The table of the event's missions.
+class MissionChallengeSO {
+public:
+    static constexpr int maxMission = 16;
+
+    explicit MissionChallengeSO(const Table& table);
+
+    /// The dynamic missions in the order in which they appear. One seed always gives one order.
+    std::vector<MissionChallengeData> ShuffledMissionData(std::uint64_t seed) const;
+
+    /// Listed from the first day on.
+    const std::vector<MissionChallengeData> missionStatic;
+    /// Revealed day by day.
+    const std::vector<MissionChallengeData> missionDynamic;
+};
+
+}  // namespace redoubt

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/tween/Tween.h"
+#include "menu/wheel/SO_LuckyDraw.h"
+
+namespace redoubt {
+
+/// The prize wheel. It stops wherever it is when it is hidden.
+class LuckyDrawDial : public Component {
+public:
+    bool IsSpinning() const { return spin_.IsPlaying(); }
+    /// Draws a prize and starts turning to it.
+    const LuckyDraw& Spin();
+
+    /// The wheel has come to rest on the prize.
+    Signal<> onSpinEndEvent;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { winGlow.SetActive(false); }
+    void OnDisable() override { spin_.Kill(); }
+
+    float pieceAngle() const { return 360.0f / static_cast<float>(table_.luckyDraws.size()); }
+    int SlicesPassed() const;
+    void TurnTo(float angle);
+    void Land();
+
+    const SO_LuckyDraw table_{Table::Load("data/lucky_draw.json")};
+    const std::string dialSliceTemplate = Settings().Text("dialSliceTemplate");
+    const std::string lineTemplate = Settings().Text("lineTemplate");
+    const int spinDuration = Settings().Int("spinDuration");
+    const float volume = Settings().Float("tickVolume");
+    Node& wheelCircle = Find("wheelCircle");
+    Node& dialSlicesParent = Find("dialSlicesParent");
+    Node& linesParent = Find("linesParent");
+    Node& winGlow = Find("winGlow");
+    Animator& indicator = Find<Animator>("indicator");
+    AudioSource& audioSource = Sibling<AudioSource>();
+    Tween spin_;
+};
+
+}  // namespace redoubt

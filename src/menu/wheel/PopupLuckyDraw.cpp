@@ -1,0 +1,117 @@
+#include "engine/layout/ComponentTypes.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/helpers/Extensions.h"
+#include "framework/language/LanguageManager.h"
+#include "framework/panels/UIPanel.h"
+#include "menu/wheel/LuckyDrawDial.h"
+#include "menu/wheel/SpinPurse.h"
+#include "rules/WatchAds.h"
+#include "state/GameDatas.h"
+#include "widgets/flight/ObjectUI_Fly_Manager.h"
+
+namespace redoubt {
+
+/// The lucky draw. A prize is kept secret while the wheel turns, and paid as soon as it stops for any reason.
+class PopupLuckyDraw : public UIPanel {
+public:
+    PopupLuckyDraw() {
+        Bind("btn_video", "BtnSpinUsingAds", &PopupLuckyDraw::BtnSpinUsingAds);
+        luckyDrawDial.onSpinEndEvent.Connect(*this, [this] { Celebrate(); });
+    }
+
+    UiPanelType GetId() const override { return UiPanelType::PopupLuckyDraw; }
+
+    void Close() override {
+        Celebrate();
+        UIPanel::Close();
+    }
+
+private:
+    static constexpr int kFlyingIcons = 20;
+
+    void OnAppear() override {
+        UIPanel::OnAppear();
+        // Something is owed here only if the game was killed in the middle of a spin.
+        Celebrate();
+        Run(KeepFresh());
+    }
+
+    void OnDisable() override {
+        UIPanel::OnDisable();
+        SpinPurse::PayPrize();
+    }
+
+    void OnApplicationQuit() override { SpinPurse::PayPrize(); }
+
+    void BtnSpin() {
+        if (luckyDrawDial.IsSpinning() || !SpinPurse::HasSpin()) return;
+        SpinPurse::Use(luckyDrawDial.Spin());
+        RefreshUI();
+    }
+
+    void BtnMoreTurn() {
+        AudioManager::PlaySoundStatic(SpinPurse::BuyMoreTurns() ? "purchase" : "denied");
+        RefreshUI();
+    }
+
+    void BtnSpinUsingAds() {
+        WatchAds::WatchRewardedVideo(SpinPurse::GrantVideoTurn, "MoreTurnSpinAds");
+        RefreshUI();
+    }
+
+    void Celebrate() {
+        const std::optional<CurrencyType> currency = SpinPurse::PayPrize();
+        if (!currency) return;
+        AudioManager::PlaySoundStatic("wheel_win");
+        ObjectUI_Fly_Manager::ToCounter(kFlyingIcons, center, *currency);
+        RefreshUI();
+    }
+
+    Routine KeepFresh() {
+        while (true) {
+            RefreshUI();
+            co_await RealSeconds(1);
+        }
+    }
+
+    void RefreshUI() {
+        const bool isSpin = luckyDrawDial.IsSpinning();
+        txtSpin.SetText(LanguageManager::GetText(isSpin ? "wheel_spinning" : "wheel_spin"));
+        txtStatus.SetText(Status());
+        lockSpin.SetActive(!SpinPurse::HasSpin());
+        btn_spin.SetGreyed(isSpin || lockSpin.IsActive());
+
+        const int purchasesLeft = SpinPurse::kPurchasesPerDay - SpinPurse::PurchasesToday();
+        txtPrice.SetText(ToText(SpinPurse::NextPrice()));
+        txtPurchasesLeft.SetText(LanguageManager::Format("wheel_purchases_left", purchasesLeft));
+        btnUnBuy.SetActive(purchasesLeft <= 0 || GameDatas::Gem() < SpinPurse::NextPrice());
+        btn_moreTurn.SetGreyed(btnUnBuy.IsActive());
+    }
+
+    static std::string Status() {
+        const TimeSpan wait = GameDatas::NextFreeSpinTime() - Clock::UtcNow();
+        const std::string free = GameDatas::IsSpinFree()
+                                     ? LanguageManager::GetText("wheel_free_ready")
+                                     : LanguageManager::Format("wheel_free_in", Extensions::Display(wait));
+        const int held = GameDatas::CountSpinFree();
+        return held > 0 ? LanguageManager::Format("wheel_held", held, free) : free;
+    }
+
+    LuckyDrawDial& luckyDrawDial = Find<LuckyDrawDial>("luckyDrawDial");
+    Widget& center = Find<Widget>("center");
+    Button& btn_spin = Bind("btn_spin", "BtnSpin", &PopupLuckyDraw::BtnSpin);
+    Button& btn_moreTurn = Bind("btn_moreTurn", "BtnMoreTurn", &PopupLuckyDraw::BtnMoreTurn);
+    Node& lockSpin = Find("lockSpin");
+    Node& btnUnBuy = Find("btnUnBuy");
+    Label& txtSpin = Find<Label>("txtSpin");
+    Label& txtStatus = Find<Label>("txtStatus");
+    Label& txtPrice = Find<Label>("txtPrice");
+    Label& txtPurchasesLeft = Find<Label>("txtPurchasesLeft");
+};
+
+REGISTER_COMPONENT(PopupLuckyDraw);
+
+}  // namespace redoubt

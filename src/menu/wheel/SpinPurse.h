@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "menu/wheel/SO_LuckyDraw.h"
+
+namespace redoubt {
+
+/// The player's spins: the free one of the day, those in hand, and the prize that a used one is owed.
+class SpinPurse {
+public:
+    static constexpr int kPurchasesPerDay = 2;
+
+    static bool HasSpin();
+    /// Uses the free spin before any in hand, and stores its prize in the same breath.
+    static void Use(const LuckyDraw& prize);
+    /// Pays what the last spin is owed, and tells in which currency. Nothing when it has been paid.
+    static std::optional<CurrencyType> PayPrize();
+
+    static int PurchasesToday();
+    /// In gems.
+    static float NextPrice();
+    /// False when the day's purchases are used up or the gems fall short.
+    static bool BuyMoreTurns();
+    static void GrantVideoTurn();
+};
+
+}  // namespace redoubt
