@@ -129,9 +129,10 @@ TEST_F(FlowTest, ThePoolGrowsWhenDryAndNeverLendsOneCopyTwice) {
     EXPECT_EQ(&PoolCtrl::Take(PoolTag::NOVA_FIRE, {3, 4}), &first);
     EXPECT_EQ(first.node.scale, Vec2(1, 1));
     EXPECT_NE(&PoolCtrl::Take(PoolTag::NOVA_FIRE, {0, 0}), &first);
-    EXPECT_EQ(copies.size(), 2);
+    for (int i = 0; i < 8; ++i) PoolCtrl::Take(PoolTag::NOVA_FIRE, {0, 0});
+    EXPECT_EQ(copies.size(), 10);
     game.Wait(0.1);
-    EXPECT_EQ(copies.size(), 6);
+    EXPECT_EQ(copies.size(), 14);
 
     PoolCtrl::instance()->ReturnAll();
     EXPECT_TRUE(InUse(PoolTag::NOVA_FIRE).empty());

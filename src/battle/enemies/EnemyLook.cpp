@@ -25,21 +25,27 @@ void EnemyLook::OnCreate() {
 
 void EnemyLook::OnEnable() {
     body_.picture = pictures_[lives_++ % pictures_.size()];
-    ShowStatus();
+    Show({});
 }
 
 void EnemyLook::OnUpdate() {
-    ShowStatus();
+    const Status status{
+        .slowed = effects_.slowPower() > 0,
+        // Every hit stuns for one step, which is not worth showing.
+        .stunned = effects_.StunLeft() > Time::kLongestStep,
+        .marked = takeDamage_.IsMarked(),
+        .veiled = takeDamage_.isGuardianVial(),
+    };
+    if (status != shown_) Show(status);
 }
 
-void EnemyLook::ShowStatus() {
-    const bool isSlowed = effects_.slowPower() > 0;
-    body_.color = isSlowed ? chilled_ : Color{};
-    slowed_.SetActive(isSlowed);
-    // Every hit stuns for one step, which is not worth showing.
-    stunned_.SetActive(effects_.StunLeft() > Time::kLongestStep);
-    marked_.SetActive(takeDamage_.IsMarked());
-    veiled_.SetActive(takeDamage_.isGuardianVial());
+void EnemyLook::Show(Status status) {
+    shown_ = status;
+    body_.color = status.slowed ? chilled_ : Color{};
+    slowed_.SetActive(status.slowed);
+    stunned_.SetActive(status.stunned);
+    marked_.SetActive(status.marked);
+    veiled_.SetActive(status.veiled);
 }
 
 }  // namespace redoubt

@@ -82,6 +82,8 @@ void PoolCtrl::Shelve(Object_Pool& object) {
 Routine PoolCtrl::ExpandPool(PoolTag tag, int amount) {
     for (int made = 0; made < amount; ++made) {
         if (made % 2 == 0) co_await EndOfFrame();
+        // A burst starts one growth for each object that it takes; together they need only this many spares.
+        if (std::ssize(RowOf(tag).idle) >= amount) co_return;
         AddCopy(tag);
     }
 }
