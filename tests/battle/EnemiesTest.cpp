@@ -100,7 +100,7 @@ TEST_F(EnemiesTest, ANewLifeKeepsNothingOfTheLast) {
     Place({5, 1}, 10, PoolTag::ENEMY_GUARDEN_0);
     EnemyCtrl& boss = Place({5, 0}, 1000, PoolTag::BOSS0);
     game.Wait(0.1);
-    boss.takeDamage.isFlagTomahawk = true;
+    boss.takeDamage.FlagTomahawk();
     boss.takeDamage.IncreareDmgBonus(2);
     boss.takeDamage.IncreareGoldBonus(50);
     boss.destroy.CastedLight(7);
@@ -112,7 +112,7 @@ TEST_F(EnemiesTest, ANewLifeKeepsNothingOfTheLast) {
     Kill(boss);
 
     ASSERT_EQ(&Walker({-8, 0}, 1, PoolTag::BOSS0), &boss);
-    EXPECT_FALSE(boss.takeDamage.isFlagTomahawk);
+    EXPECT_FALSE(boss.takeDamage.IsFlagTomahawk());
     EXPECT_NEAR(Advance(boss, 1), 1, 0.02);
     boss.takeDamage.TakeDamage({100});
     EXPECT_NEAR(DamageTakenBy(boss), 100, 0.01);

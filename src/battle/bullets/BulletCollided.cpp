@@ -53,14 +53,14 @@ void BulletCollided::OnTriggerEnter(Collider& other) {
 
     StealLife();
     TowerCtrl::instance()->weaponEffects.OnBulletHit(*enemy);
-    if (isTomahawk && enemy->takeDamage.isFlagTomahawk) AmplifyTomahawk();
+    if (isTomahawk && enemy->takeDamage.IsFlagTomahawk()) AmplifyTomahawk();
     effects_.isDeadHit ? HeadShot(*enemy) : Strike(*enemy);
     Splash(place, other);
 
     if (effects_.isBounce && countBounce <= Stats::Workshop(UpgraderID::bounce_shot_target_number))
         return Bounce();
     if (objDestroy) objDestroy->Destroy(nullptr);
-    if (isTomahawk && HasHit(other)) enemy->takeDamage.isFlagTomahawk = true;
+    if (isTomahawk && HasHit(other)) enemy->takeDamage.FlagTomahawk();
 }
 
 void BulletCollided::StealLife() const {

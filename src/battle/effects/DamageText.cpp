@@ -6,10 +6,17 @@
 #include "framework/audio/AudioManager.h"
 
 namespace redoubt {
+namespace {
+
+/// More would only hide each other, and the battle under them.
+constexpr std::size_t kMostAtOnce = 40;
+
+}  // namespace
 
 REGISTER_COMPONENT(DamageText);
 
 void DamageText::Show(std::string_view text, Vec2 position, Kind kind) {
+    if (PoolCtrl::instance()->CountInUse(PoolTag::TEXT_POP) >= kMostAtOnce) return;
     PoolCtrl::Take(PoolTag::TEXT_POP, position, text).node.As<DamageText>().Wear(kind);
 }
 

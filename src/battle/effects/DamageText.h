@@ -10,7 +10,7 @@ class DamageText : public Component {
 public:
     enum class Kind { plain, critical, hurt };
 
-    /// Floats a `TEXT_POP` near a point.
+    /// Floats a `TEXT_POP` near a point, unless the field is already full of them.
     static void Show(std::string_view text, Vec2 position, Kind kind);
 
 private:

@@ -21,31 +21,33 @@ void EnemyLook::OnCreate() {
         body_.Flash();
         sparks_.Play();
     });
+    Sibling<EnemyTakeDamage>().OnMarksChanged.Connect([this] { ShowMarks(); });
+    Sibling<EnemyTakeEffect>().OnAffected.Connect([this] {
+        if (!showingEffects_.IsRunning()) showingEffects_ = Run(ShowEffects());
+    });
 }
 
 void EnemyLook::OnEnable() {
     body_.picture = pictures_[lives_++ % pictures_.size()];
-    Show({});
+    ShowMarks();
+    showingEffects_ = Run(ShowEffects());
 }
 
-void EnemyLook::OnUpdate() {
-    const Status status{
-        .slowed = effects_.slowPower() > 0,
+void EnemyLook::ShowMarks() {
+    marked_.SetActive(takeDamage_.IsMarked());
+    veiled_.SetActive(takeDamage_.isGuardianVial());
+}
+
+// Runs only while there is something to show, so that a crowd of untouched enemies costs nothing.
+Routine EnemyLook::ShowEffects() {
+    for (;;) {
+        slowed_.SetActive(effects_.slowPower() > 0);
         // Every hit stuns for one step, which is not worth showing.
-        .stunned = effects_.StunLeft() > Time::kLongestStep,
-        .marked = takeDamage_.IsMarked(),
-        .veiled = takeDamage_.isGuardianVial(),
-    };
-    if (status != shown_) Show(status);
-}
-
-void EnemyLook::Show(Status status) {
-    shown_ = status;
-    body_.color = status.slowed ? chilled_ : Color{};
-    slowed_.SetActive(status.slowed);
-    stunned_.SetActive(status.stunned);
-    marked_.SetActive(status.marked);
-    veiled_.SetActive(status.veiled);
+        stunned_.SetActive(effects_.StunLeft() > 2 * Time::kLongestStep);
+        body_.color = slowed_.IsActive() ? chilled_ : Color{};
+        if (!slowed_.IsActive() && !stunned_.IsActive()) co_return;
+        co_await NextFrame();
+    }
 }
 
 }  // namespace redoubt

@@ -16,16 +16,10 @@ public:
     EnemyLook();
 
 private:
-    struct Status {
-        bool slowed = false, stunned = false, marked = false, veiled = false;
-
-        bool operator==(const Status&) const = default;
-    };
-
     void OnCreate() override;
     void OnEnable() override;
-    void OnUpdate() override;
-    void Show(Status status);
+    void ShowMarks();
+    Routine ShowEffects();
 
     const EnemyTakeDamage& takeDamage_ = Sibling<EnemyTakeDamage>();
     const EnemyTakeEffect& effects_ = Sibling<EnemyTakeEffect>();
@@ -40,7 +34,7 @@ private:
     /// A copy wears the next of these in each of its lives.
     std::vector<Picture> pictures_;
     std::size_t lives_ = 0;
-    Status shown_;
+    RoutineHandle showingEffects_;
 };
 
 }  // namespace redoubt

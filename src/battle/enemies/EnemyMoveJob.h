@@ -12,6 +12,11 @@ struct EnemyMoveJob {
     /// No step ends nearer to the tower than this, however fast the enemy is.
     static constexpr float stopDistance = 1;
 
+    static bool HasArrived(Vec2 position, Vec2 tower) {
+        constexpr float kRounding = 1e-4f;
+        return LengthSquared(tower - position) < stopDistance * stopDistance + kRounding;
+    }
+
     void Execute(std::size_t index) const {
         const Vec2 toTower = tower - positions[index];
         const float distance = glm::length(toTower);

@@ -13,6 +13,12 @@ REGISTER_COMPONENT(EnemyTakeDamage);
 
 void EnemyTakeDamage::IncreareDmgBonus(float bonus) {
     if (bonus >= 1) bonusDamage = bonus;
+    OnMarksChanged();
+}
+
+void EnemyTakeDamage::FlagTomahawk() {
+    isFlagTomahawk = true;
+    OnMarksChanged();
 }
 
 void EnemyTakeDamage::OnEnable() {
@@ -20,6 +26,16 @@ void EnemyTakeDamage::OnEnable() {
     bonusDamage = 1;
     veils_.Clear();
     hpbar.SetActive(isBoss());
+}
+
+void EnemyTakeDamage::OnTriggerEnter(Collider& other) {
+    veils_.Enter(other);
+    OnMarksChanged();
+}
+
+void EnemyTakeDamage::OnTriggerExit(Collider& other) {
+    veils_.Exit(other);
+    OnMarksChanged();
 }
 
 void EnemyTakeDamage::Receive(Damager& hit) {

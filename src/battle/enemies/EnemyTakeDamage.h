@@ -19,20 +19,24 @@ public:
     void IncreareGoldBonus(double bonus) { enemyData.goldBonusVoidNexus += bonus; }
     /// The support bot's mark: a factor on every later hit. One below 1 is ignored.
     void IncreareDmgBonus(float bonus);
+    /// The mark of a tomahawk that it survived: the next one is amplified.
+    void FlagTomahawk();
+    bool IsFlagTomahawk() const { return isFlagTomahawk; }
 
-    /// Set by a tomahawk that it survived; the next one is amplified.
-    bool isFlagTomahawk = false;
+    /// When it has been marked, or has entered or left a veil.
+    Signal<> OnMarksChanged;
 
 private:
     void OnEnable() override;
-    void OnTriggerEnter(Collider& other) override { veils_.Enter(other); }
-    void OnTriggerExit(Collider& other) override { veils_.Exit(other); }
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
     void Receive(Damager& hit) override;
 
     EnemyData& enemyData = Sibling<EnemyData>();
     Node& hpbar = Find("hpbar");
     ContactCount veils_{Tags::kGuardianVeil};
     float bonusDamage = 1;
+    bool isFlagTomahawk = false;
 };
 
 }  // namespace redoubt

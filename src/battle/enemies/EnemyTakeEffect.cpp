@@ -26,10 +26,12 @@ void EnemyTakeEffect::Slow(float power, float seconds) {
         return slow.until <= now || (slow.power <= power && slow.until <= until);
     });
     list_slowPower.push_back({power, until});
+    OnAffected();
 }
 
 void EnemyTakeEffect::Stun(float seconds) {
     stunnedUntil_ = Time::Now() + std::max<double>(seconds, Time::kLongestStep);
+    if (seconds > 0) OnAffected();
 }
 
 void EnemyTakeEffect::KnockBack() {

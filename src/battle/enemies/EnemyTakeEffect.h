@@ -22,6 +22,9 @@ public:
     /// In seconds; below 0 when there is no stun.
     double StunLeft() const;
 
+    /// When it has been slowed or stunned.
+    Signal<> OnAffected;
+
 private:
     struct SlowInForce {
         float power;

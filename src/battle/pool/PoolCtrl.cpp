@@ -52,6 +52,11 @@ void PoolCtrl::ReturnAll() {
     for (Object_Pool* object : node.GetAllInChildren<Object_Pool>()) Shelve(*object);
 }
 
+std::size_t PoolCtrl::CountInUse(PoolTag tag) {
+    const PoolObject& row = RowOf(tag);
+    return row.copies.Children().size() - row.idle.size();
+}
+
 void PoolCtrl::OnCreate() {
     Singleton::OnCreate();
     for (const auto& [tag, row] : poolObjects) {

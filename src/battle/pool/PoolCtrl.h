@@ -25,6 +25,7 @@ public:
     void Return(Object_Pool& object);
     /// Takes everything back, without the return hooks.
     void ReturnAll();
+    std::size_t CountInUse(PoolTag tag);
 
 private:
     /// A row of the pool's table, and the copies made from it.

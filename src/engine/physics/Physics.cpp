@@ -80,15 +80,18 @@ void Physics::Remove(Collider& collider) {
 }
 
 void Physics::PlaceCircles() {
-    const auto isStale = [](const Party& party) { return !party.IsLive(); };
-    std::erase_if(sensors_, isStale);
+    std::erase_if(sensors_, [](const Party& party) { return !party.IsLive(); });
     for (Layer& layer : layers_) {
-        std::erase_if(layer.parties, isStale);
-        layer.circles.clear();
+        // One pass, because fetching each collider is what a large crowd pays most for.
+        std::size_t kept = 0;
         for (const Party& party : layer.parties) {
+            if (!party.IsLive()) continue;
             const Shape shape = party.collider->WorldShape();
-            layer.circles.push_back({shape.centre, shape.radius});
+            layer.circles[kept] = {shape.centre, shape.radius};
+            layer.parties[kept++] = party;
         }
+        layer.parties.resize(kept);
+        layer.circles.resize(kept);
     }
 }
 
