@@ -39,7 +39,8 @@ void EnemyCrowd::OnUpdate() {
     RunJob(EnemyMoveJob{positions_, speeds_, centre, Time::Delta()}, underWay_.size());
 
     const float towerRange = tower.towerData.attackRange();
-    for (std::size_t i = 0; i < underWay_.size(); ++i) underWay_[i]->StepTo(positions_[i], centre, towerRange);
+    for (std::size_t i = 0; i < underWay_.size(); ++i)
+        underWay_[i]->StepTo(positions_[i], centre, towerRange);
 }
 
 }  // namespace redoubt
