@@ -6,6 +6,7 @@
 #include "menu/home/MenuVisit.h"
 #include "menu/home/WorldPanelHome.h"
 #include "menu/profile/AvatarSource.h"
+#include "menu/tasks/BeginnerQuest_SO.h"
 #include "rules/GameManager.h"
 #include "state/GameDatas.h"
 #include "widgets/currency/CurrencyBar.h"
@@ -60,6 +61,11 @@ void ScreenMainMenu::OnStart() {
 
     EventDispatcher::AddEvent(EventID::OnChangedAvatar, this, &ScreenMainMenu::ChangeInforUser);
     ChangeInforUser();
+
+    EventDispatcher::AddEvent(EventID::OnBeginnerQuestProgressChanged, this,
+                              &ScreenMainMenu::ShowBeginnerDot);
+    EventDispatcher::AddEvent(EventID::OnBeginnerQuestClaim, this, &ScreenMainMenu::ShowBeginnerDot);
+    ShowBeginnerDot();
 }
 
 void ScreenMainMenu::OfferInterruptedBattle() {
@@ -75,6 +81,10 @@ void ScreenMainMenu::OfferInterruptedBattle() {
 
 void ScreenMainMenu::ChangeInforUser() {
     imgAvatar.SetPicture(AvatarSource::Shared().Chosen().sprite);
+}
+
+void ScreenMainMenu::ShowBeginnerDot() {
+    obj_notiBeginnerQuest.SetActive(CheckNotiBeginnerQuest());
 }
 
 void ScreenMainMenu::BindPopup(std::string_view button, std::string_view handlerName, UiPanelType popup) {

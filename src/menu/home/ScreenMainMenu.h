@@ -22,6 +22,7 @@ private:
 
     void OfferInterruptedBattle();
     void ChangeInforUser();
+    void ShowBeginnerDot();
 
     void BindPopup(std::string_view button, std::string_view handlerName, UiPanelType popup);
 
@@ -35,6 +36,7 @@ private:
 
     Image& imgAvatar = Find<Image>("imgAvatar");
     Node& obj_BtnBeginnerQuest = Find("obj_BtnBeginnerQuest");
+    Node& obj_notiBeginnerQuest = Find("obj_notiBeginnerQuest");
     Animator& animatorDropDownChallenge = Find<Animator>("animatorDropDownChallenge");
     bool isDropDown = false;
 };

@@ -1,0 +1,40 @@
+#include "menu/gift/DailyRewardSO.h"
+
+#include "engine/core/AppState.h"
+#include "engine/core/Table.h"
+#include "state/GameDatas.h"
+
+namespace redoubt {
+
+const DailyRewardSO& DailyRewardSO::Shared() {
+    return AppState<DailyRewardSO>();
+}
+
+DailyRewardSO::DailyRewardSO() {
+    const Table table = Table::Load("data/daily_gift.json");
+
+    dailyDatas = table["dailyDatas"].Map([](const Table& day) {
+        return DailyData{day["goldRewrad"].Int(), day["icon"].Text()};
+    });
+    table["dailyDatas"].Require(dailyDatas.size() == kDays, "needs seven days");
+
+    for (const Table& chest : table["accumulateDatas"].Items()) {
+        const int mark = chest["mark"].Int();
+        chest.Require(mark > 0 && mark <= kLongestGiftStreak && !accumulateDatas.contains(mark),
+                      "needs a mark of its own on the track");
+        accumulateDatas[mark] = {chest["gold"].Int(), chest["gem"].Int(), chest["powerstone"].Int()};
+    }
+    for (const WorldType world : EnumValues<WorldType>()) {
+        goldBonusWorld[world] = table["goldBonusWorld"][EnumName(world)].Float();
+    }
+}
+
+float DailyRewardSO::WorldFactor() const {
+    return GetGoldBonusWorld(static_cast<WorldType>(GameDatas::GetHighestWorld()));
+}
+
+int DailyRewardSO::BonusGoldByWorld(int amount) const {
+    return ToInt(WorldFactor() * static_cast<float>(amount));
+}
+
+}  // namespace redoubt
