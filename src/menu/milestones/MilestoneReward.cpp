@@ -8,6 +8,7 @@
 #include "menu/workshop/TabUpgraderManager.h"
 #include "services/analytics/GameAnalytics.h"
 #include "state/GameDatas.h"
+#include "widgets/rewards/Reward.h"
 
 namespace redoubt {
 namespace {
@@ -17,15 +18,11 @@ std::string NameOf(NamedEnum auto member) {
     return LanguageManager::HasText(key) ? LanguageManager::GetText(key) : Extensions::FormatEnumName(member);
 }
 
-void GrantGold(float amount) {
-    GameAnalytics::LogEvent_EarnGold("reward_milestone", amount);
-    GameDatas::Gold.Add(amount);
-    GameDatas::AddDataProfile(IDInfo::TotalGoldEarned, amount);
-}
-
-void GrantGems(float amount) {
-    GameDatas::Gem.Add(amount);
-    GameDatas::AddDataProfile(IDInfo::TotalGemsEarned, amount);
+void Earn(const Reward& reward) {
+    if (reward.type == CurrencyType::GOLD)
+        GameAnalytics::LogEvent_EarnGold("reward_milestone", reward.amount);
+    reward.Grant();
+    reward.CountAsEarned();
 }
 
 void UnlockFeature(const Stored<bool>& flag) {
@@ -74,9 +71,9 @@ std::optional<CurrencyType> MilestoneReward::Currency() const {
 void MilestoneReward::Grant() const {
     using enum TypeMilestone;
     switch (typeMilestone) {
-        case POWER_STONE: return GameDatas::PowerStone.Add(static_cast<float>(amount));
-        case GOLD: return GrantGold(static_cast<float>(amount));
-        case GEM: return GrantGems(static_cast<float>(amount));
+        case POWER_STONE:
+        case GOLD:
+        case GEM: return Earn(Reward(*Currency(), amount));
 
         case DAILY_GIFT: return UnlockFeature(GameDatas::isUnlockDailyGift);
         case LABS: return UnlockFeature(GameDatas::isUnlockLab);
