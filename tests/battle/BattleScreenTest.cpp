@@ -96,7 +96,8 @@ TEST_F(BattleScreenTest, WhateverTheSideMenuOpensPausesTheBattleUntilItIsClosed)
     GameDatas::isUnlockLab.Set(true);
     StartEmptyBattle();
     Tap("BtnSettings");
-    for (const char* button : {"OpenSetting", "EndWave", "OpenCard", "OpenLab", "OpenShop"}) {
+    for (const char* button :
+         {"OpenSetting", "EndWave", "OpenCard", "OpenLab", "OpenShop", "OpenChallenge", "BonusReward"}) {
         SCOPED_TRACE(button);
         Tap(button);
         EXPECT_EQ(Time::Scale(), 0);

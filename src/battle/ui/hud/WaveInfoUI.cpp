@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/flow/GamePlayManager.h"
 #include "engine/layout/ComponentTypes.h"
 #include "engine/ui/Label.h"
@@ -18,7 +20,9 @@ class WaveInfoUI : public GameActor {
     void OnStart() override { OnRefreshTextWave(); }
 
     void OnRefreshTextWave() {
-        txt_wave.SetText(LanguageManager::GetText("wave") + " " + ToText(GPm()->wavePlaying));
+        // Before the first wave, name the one that is coming.
+        const int wave = std::max(GPm()->wavePlaying, 1);
+        txt_wave.SetText(LanguageManager::GetText("wave") + " " + ToText(wave));
     }
 
     void OnRefreshUIWave(const EventPayload& countEnemies) {
