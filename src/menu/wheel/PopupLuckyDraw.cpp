@@ -10,7 +10,6 @@
 #include "menu/wheel/SpinPurse.h"
 #include "rules/WatchAds.h"
 #include "state/GameDatas.h"
-#include "widgets/flight/ObjectUI_Fly_Manager.h"
 
 namespace redoubt {
 
@@ -30,8 +29,6 @@ public:
     }
 
 private:
-    static constexpr int kFlyingIcons = 20;
-
     void OnAppear() override {
         UIPanel::OnAppear();
         // Something is owed here only if the game was killed in the middle of a spin.
@@ -63,10 +60,10 @@ private:
     }
 
     void Celebrate() {
-        const std::optional<CurrencyType> currency = SpinPurse::PayPrize();
-        if (!currency) return;
+        const std::optional<Reward> prize = SpinPurse::PayPrize();
+        if (!prize) return;
         AudioManager::PlaySoundStatic("wheel_win");
-        ObjectUI_Fly_Manager::ToCounter(kFlyingIcons, center, *currency);
+        prize->FlyFrom(center);
         RefreshUI();
     }
 

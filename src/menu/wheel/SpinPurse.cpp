@@ -29,12 +29,12 @@ void SpinPurse::Use(const LuckyDraw& prize) {
     GameDatas::OwedSpinAmount.Set(prize.amount);
 }
 
-std::optional<CurrencyType> SpinPurse::PayPrize() {
-    const int amount = GameDatas::OwedSpinAmount();
-    if (amount <= 0) return std::nullopt;
+std::optional<Reward> SpinPurse::PayPrize() {
+    const Reward prize(GameDatas::OwedSpinCurrency(), GameDatas::OwedSpinAmount());
+    if (prize.amount <= 0) return std::nullopt;
     GameDatas::OwedSpinAmount.Delete();
-    GameDatas::AddCurrency(GameDatas::OwedSpinCurrency(), static_cast<float>(amount));
-    return GameDatas::OwedSpinCurrency();
+    prize.Grant();
+    return prize;
 }
 
 int SpinPurse::PurchasesToday() {

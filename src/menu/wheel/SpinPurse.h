@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "menu/wheel/SO_LuckyDraw.h"
+#include "widgets/rewards/Reward.h"
 
 namespace redoubt {
 
@@ -12,10 +13,10 @@ public:
     static constexpr int kPurchasesPerDay = 2;
 
     static bool HasSpin();
-    /// Uses the free spin before any in hand, and stores its prize in the same breath.
+    /// Uses the free spin before any in hand, and notes the prize that it is owed.
     static void Use(const LuckyDraw& prize);
-    /// Pays what the last spin is owed, and tells in which currency. Nothing when it has been paid.
-    static std::optional<CurrencyType> PayPrize();
+    /// Pays what the last spin is owed, and returns it. Nothing when it has been paid.
+    static std::optional<Reward> PayPrize();
 
     static int PurchasesToday();
     /// In gems.

@@ -4,8 +4,8 @@
 #include "framework/language/LanguageManager.h"
 #include "menu/events/shop/BadgePrice.h"
 #include "menu/events/shop/EventShopTable.h"
-#include "state/GameDatas.h"
 #include "widgets/flight/ObjectUI_Fly_Manager.h"
+#include "widgets/rewards/Reward.h"
 
 namespace redoubt {
 
@@ -27,11 +27,11 @@ private:
 
     void Buy() {
         if (!price.Pay()) return;
-        const CurrencyType type = pack_.currencyType;
-        GameDatas::AddCurrency(type, pack_.amount);
-        if (type == CurrencyType::GEM) GameDatas::AddDataProfile(IDInfo::TotalGemsEarned, pack_.amount);
-        if (type == CurrencyType::GEM || type == CurrencyType::POWER_STONE) {
-            ObjectUI_Fly_Manager::ToCounter(kFlyingIcons, icon, type);
+        const Reward goods(pack_.currencyType, pack_.amount);
+        goods.Grant();
+        goods.CountAsEarned();
+        if (goods.type == CurrencyType::GEM || goods.type == CurrencyType::POWER_STONE) {
+            ObjectUI_Fly_Manager::ToCounter(kFlyingIcons, icon, goods.type);
         }
     }
 
