@@ -5,7 +5,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/language/LanguageManager.h"
-#include "state/GameDatas.h"
 
 namespace redoubt {
 namespace {
@@ -17,19 +16,6 @@ constexpr double kLongestLoad = 10;
 
 GameTest::~GameTest() {
     ExpectNoFailures();
-}
-
-void GameTest::SkipTutorial() {
-    if (GameDatas::IsResetData()) return;
-    GameDatas::DefaultFirstInGame();
-    for (const auto* done : {&GameDatas::IsFirstInGame, &GameDatas::IsResetData, &GameDatas::IsTut_0_Upgrade,
-                             &GameDatas::isTutBuildPhase2, &GameDatas::isTutLab, &GameDatas::isTutSpeed}) {
-        done->Set(true);
-    }
-    for (const auto* due :
-         {&GameDatas::IsFirstTimeGoHome, &GameDatas::IsTut_Play, &GameDatas::IsTut_PlayDemo}) {
-        due->Set(false);
-    }
 }
 
 void GameTest::StartAtHome() {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "playtest/GameDriver.h"
+#include "playtest/Saves.h"
 #include "support/TempFolder.h"
 
 namespace redoubt {
@@ -16,8 +17,7 @@ class GameTest : public testing::Test {
 protected:
     ~GameTest() override;
 
-    /// Makes this the save of a player who has been through the whole tutorial.
-    static void SkipTutorial();
+    static void SkipTutorial() { Saves::SkipTutorial(); }
     /// Skips the tutorial, starts the game and waits for the home screen.
     void StartAtHome();
     /// Quits, starts again and waits until the loading screen has gone.

@@ -1,5 +1,6 @@
 #include "BenchBattle.h"
 #include "battle/enemies/EnemyCrowd.h"
+#include "playtest/Saves.h"
 #include "rules/GameManager.h"
 #include "state/GameDatas.h"
 
@@ -11,13 +12,7 @@ constexpr double kLoadSeconds = 5;
 }  // namespace
 
 BenchBattle::BenchBattle() {
-    GameDatas::DefaultFirstInGame();
-    for (const auto* done : {&GameDatas::IsFirstInGame, &GameDatas::IsResetData, &GameDatas::IsTut_0_Upgrade,
-                             &GameDatas::isTutBuildPhase2})
-        done->Set(true);
-    for (const auto* due :
-         {&GameDatas::IsFirstTimeGoHome, &GameDatas::IsTut_Play, &GameDatas::IsTut_PlayDemo})
-        due->Set(false);
+    Saves::SkipTutorial();
     game.Wait(kLoadSeconds);
 }
 

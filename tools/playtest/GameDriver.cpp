@@ -62,6 +62,7 @@ bool GameDriver::WaitUntil(const std::function<bool()>& condition, double mostSe
     for (auto frames = ToInt<std::int64_t>(std::round(mostSeconds / kFrame)); !condition(); --frames) {
         if (frames <= 0) return false;
         app_->Frame(kFrame);
+        if (onFrame) onFrame();
     }
     return true;
 }

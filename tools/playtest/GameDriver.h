@@ -58,6 +58,9 @@ public:
     /// Draws one frame off screen and, given a file's name, writes it there as a PNG.
     void Draw(const std::string& pngFile = "");
 
+    /// Called after every frame, once its changes are saved.
+    std::function<void()> onFrame;
+
 private:
     void Open();
 
