@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/prefs/SavePrefs.h"
+#include "playtest/FollowTutorial.h"
 #include "playtest/ScreenLint.h"
 
 namespace redoubt {
@@ -147,6 +148,7 @@ const TextMap<void (*)(Call&)> kCommands{
     {"move", [](Call& call) { call.driver.Move(call.arguments.Point()); }},
     {"release", [](Call& call) { call.driver.Release(); }},
     {"escape", [](Call& call) { call.driver.Escape(); }},
+    {"follow", [](Call& call) { call.reply["asked"] = EnumName(FollowTutorial(call.driver)); }},
     {"type", Type},
     {"shot", Shot},
     {"lint", [](Call& call) { call.reply["problems"] = LintScreen(); }},

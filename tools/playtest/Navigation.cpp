@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "engine/input/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "playtest/FollowTutorial.h"
 #include "playtest/GameDriver.h"
 
 namespace redoubt {
@@ -69,12 +69,8 @@ bool GoHome(GameDriver& game) {
             game.Wait(kStaySeconds);
             if (IsAtHome(game)) return true;
         }
-        if (Button* button = finder.Next()) {
-            game.Tap(*button);
-        } else {
-            game.Press(Screen::CanvasToPixels() * (Screen::CanvasSize() / 2.0f));
-            game.Wait(kStepSeconds);
-            game.Release();
+        if (FollowTutorial(game) == TutorialRequest::nothing) {
+            if (Button* button = finder.Next()) game.Tap(*button);
         }
         game.Wait(kStepSeconds);
     }

@@ -39,14 +39,20 @@ void ScreenGamePlay::OnClickBtnTab(int index) {
     if (std::exchange(isTabClicked, true)) return;
     Tween::DelayedCall(*this, kTabLockSeconds, [this] { isTabClicked = false; });
 
+    if (containerUpgrader.IsFolded() || index != lastClickedButton) return OpenTab(index);
+    panelUW.SetActive(false);
+    CloseTabBottom();
+}
+
+void ScreenGamePlay::OpenTab(int index) {
     SetIndexTab(index);
     panelUW.SetActive(false);
-    if (containerUpgrader.IsFolded() || index != lastClickedButton) {
-        OnOpenTabBottom();
-    } else {
-        CloseTabBottom();
-    }
+    OnOpenTabBottom();
     lastClickedButton = index;
+}
+
+bool ScreenGamePlay::IsShopOpen() const {
+    return isActiveTab && containerUpgrader.IsUnfolded();
 }
 
 void ScreenGamePlay::SetIndexTab(int index) {

@@ -19,7 +19,12 @@ public:
 
     /// Shows a tab of the shop. A second tap on the open tab folds the shop away.
     void OnClickBtnTab(int index);
+    /// As a tap on a tab that is not open, and never dropped for coming too soon after another.
+    void OpenTab(int index);
     void OnOpenTabBottom();
+    /// Whether the shop has finished unfolding.
+    bool IsShopOpen() const;
+    bool IsMenuOpen() const { return menuSettingGame.IsActive(); }
     int IndexTab() const { return indexTab; }
     /// The node of each `TabUpgradeView`.
     const std::vector<Node*>& TabUpgrades() const { return tabUpgrades; }

@@ -103,6 +103,10 @@ void Painter::Outline(const Rect& rect, float radius, float width, Color color) 
     state_->shapes.Outline(state_->Snapped(rect, radius), radius, width, color);
 }
 
+void Painter::Surround(const Rect& hole, float radius, float softness, float reach, Color color) {
+    if (state_->pen.Shows(color)) state_->shapes.Surround(hole, radius, softness, reach, color);
+}
+
 void Painter::Arc(Vec2 centre, float innerRadius, float outerRadius, float from, float sweep, Color color) {
     if (!(outerRadius > innerRadius && outerRadius > 0) || sweep == 0 || !state_->pen.Shows(color)) return;
     state_->shapes.Arc(centre, std::max(innerRadius, 0.0f), outerRadius, from, sweep, color);

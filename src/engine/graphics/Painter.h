@@ -43,6 +43,8 @@ public:
     void Fill(const Rect& rect, float radius, Color top, Color bottom);
     /// The edge of a rounded rectangle, drawn inside it.
     void Outline(const Rect& rect, float radius, float width, Color color);
+    /// What lies outside a rounded rectangle, as far as `reach`. It fades in over the first `softness`.
+    void Surround(const Rect& hole, float radius, float softness, float reach, Color color);
     /// Part of a ring; an inner radius of 0 makes it a slice of a disc.
     void Arc(Vec2 centre, float innerRadius, float outerRadius, float from, float sweep, Color color);
     /// A line with round ends.

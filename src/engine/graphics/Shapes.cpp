@@ -75,6 +75,21 @@ void Shapes::Outline(const Rect& rect, float radius, float width, Color color) {
     batch_.AddGrid(first, contours.size(), points);
 }
 
+void Shapes::Surround(const Rect& hole, float radius, float softness, float reach, Color color) {
+    radius = FitRadius(hole, radius);
+    const int points = RoundCorners(radius + softness);
+
+    // The distance from the hole and the share of the colour there, along an S that hides both ends.
+    const std::array<std::pair<float, float>, 5> contours{
+        {{0, 0}, {softness * 0.25f, 0.15f}, {softness * 0.75f, 0.85f}, {softness, 1}, {reach, 1}}};
+    const int first = Begin(kLargeArea);
+    for (const auto& [distance, share] : contours) {
+        const Pixel ink = pen_.Ink(color.Faded(share));
+        AddContour(hole, radius, Vec2{-distance}, [ink](Vec2) { return ink; });
+    }
+    batch_.AddGrid(first, contours.size(), points);
+}
+
 void Shapes::Arc(Vec2 centre, float innerRadius, float outerRadius, float from, float sweep, Color color) {
     const float scale = pen_.MeanScale(), half = 0.5f / scale;
     const Pixel ink = pen_.Ink(Thinned(color, (outerRadius - innerRadius) * scale));

@@ -16,6 +16,7 @@ public:
 
     void Fill(const Rect& rect, float radius, Color top, Color bottom);
     void Outline(const Rect& rect, float radius, float width, Color color);
+    void Surround(const Rect& hole, float radius, float softness, float reach, Color color);
     void Arc(Vec2 centre, float innerRadius, float outerRadius, float from, float sweep, Color color);
     void Ribbon(std::span<const RibbonPoint> points, float softness);
     void Glow(Vec2 centre, float radius, Color color);

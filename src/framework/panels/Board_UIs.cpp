@@ -62,6 +62,10 @@ bool Board_UIs::IsBoardOpening(UiPanelType id) const {
     return std::ranges::count(boardsActive, GetBoard(id)) > 0;
 }
 
+bool Board_UIs::IsPopupShown() const {
+    return std::ranges::any_of(boardsActive, &UIPanel::IsEnabled);
+}
+
 UIPanel* Board_UIs::GetBoard(UiPanelType id) const {
     const auto found = dicBoards.find(id);
     return found == dicBoards.end() ? nullptr : found->second;

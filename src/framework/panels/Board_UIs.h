@@ -24,6 +24,8 @@ public:
 
     bool IsBoardOpening() const { return !boardsActive.empty(); }
     bool IsBoardOpening(UiPanelType id) const;
+    /// Whether any panel but the main screen is on show right now.
+    bool IsPopupShown() const;
     UIPanel* GetBoard(UiPanelType id) const;
     UIPanel* UiParent() const { return uiParent; }
 

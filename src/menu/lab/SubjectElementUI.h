@@ -21,6 +21,9 @@ public:
     /// Hides the row of a subject that the player has yet to earn.
     void CheckUnlockSubject();
     void OnClickUpgrade();
+    std::int64_t Price() const { return price; }
+
+    Button& obj_Buy = Bind("obj_Buy", "OnClickUpgrade", &SubjectElementUI::OnClickUpgrade);
 
 private:
     void UpdateUI();
@@ -36,7 +39,6 @@ private:
     Node& obj_OnProcess = Find("obj_OnProcess");
     Node& obj_MaxUpgrader = Find("obj_MaxUpgrader");
     Node& duration_ = Find("duration");
-    Button& obj_Buy = Bind("obj_Buy", "OnClickUpgrade", &SubjectElementUI::OnClickUpgrade);
 };
 
 }  // namespace redoubt

@@ -20,6 +20,8 @@ class UpgradeRow : public BaseUICellView<UpgradeCellData> {
 public:
     void SetData(const UpgradeCellData& data) override;
     const SO_UpgradeInforData& Stat() const { return *_data.DataUpgrade; }
+    /// As of the last refresh.
+    int Price() const { return currentPrice; }
 
     /// Reads everything anew. Does nothing until the row has its data.
     void Refresh();

@@ -41,6 +41,10 @@ bool PanelUpgradeGamePlay::IsFolded() const {
     return containerUpgrader.Size().y < kFoldedBelow;
 }
 
+bool PanelUpgradeGamePlay::IsUnfolded() const {
+    return containerUpgrader.Size().y > kLeastOpenHeight - 1;
+}
+
 void PanelUpgradeGamePlay::GrowTo(float height) {
     const auto resize = [this](float now) { containerUpgrader.SetHeight(now); };
     growth_.Kill();

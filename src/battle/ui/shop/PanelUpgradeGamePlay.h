@@ -10,7 +10,9 @@ class PanelUpgradeGamePlay : public GameActor {
 public:
     void OpenContentUpgrade();
     void CloseContentUpgrade();
+    /// Neither holds while it is on its way.
     bool IsFolded() const;
+    bool IsUnfolded() const;
 
 private:
     void OnStart() override { BuildData(); }
