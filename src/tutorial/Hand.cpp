@@ -1,5 +1,7 @@
 #include "tutorial/Hand.h"
 
+#include <algorithm>
+
 #include "engine/input/Screen.h"
 #include "engine/layout/ComponentTypes.h"
 #include "engine/ui/ScrollView.h"
@@ -42,6 +44,7 @@ void Hand::OnLateUpdate() {
     }
     frame_.SetCentre(centre);
     handGraphic.SetCentre(centre);
+    tip_.position.x = std::max(0.0f, target_->Size().x / 2 - tipFromEnd_);
     handGraphic.node.scale.y = centre.y + roomBelow_ > Screen::CanvasSize().y ? -1 : 1;
 }
 

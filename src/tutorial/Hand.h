@@ -22,6 +22,8 @@ private:
     void Hide();
 
     Widget& frame_ = Find<Widget>("frame");
+    Node& tip_ = Find("tip");
+    float tipFromEnd_ = Settings().Float("tipFromEnd");
     float margin_ = Settings().Float("margin");
     /// With less room than this under the button, the hand comes from above.
     float roomBelow_ = Settings().Float("roomBelow");
