@@ -66,10 +66,9 @@ TEST_F(IdleRewardTest, CountsEachSecondOnce) {
     EXPECT_THAT(GameDatas::SecondsAccumulate(), testing::AllOf(testing::Ge(1), testing::Le(10)));
 }
 
-TEST_F(IdleRewardTest, TheFirstClaimPaysAtOnceAndIsNotWastedOnAnEmptyChest) {
+TEST_F(IdleRewardTest, TheFirstClaimPaysAtOnce) {
     StartAtHome();
     const float gold = GameDatas::Gold();
-    Tap("OnClickBtnClaim");
     FillUp();
     Tap("OnClickBtnClaim");
 

@@ -95,11 +95,12 @@ TEST_F(LuckyDrawTest, ExtraSpinsAddUpAndGemsBuyTwoLotsADay) {
 
 TEST(LuckyDrawTableTest, PicksByWeightAndNeverASliceWithoutOne) {
     const AppScope app;
-    const SO_LuckyDraw table(Table::Parse(R"([{"currency": "GEM", "amount": 1, "rate": 0, "color": "#000000"},
-                                              {"currency": "GEM", "amount": 1, "rate": 1, "color": "#000000"},
-                                              {"currency": "GEM", "amount": 1, "rate": 3, "color": "#000000"},
-                                              {"currency": "GEM", "amount": 1, "rate": 0, "color": "#000000"}])",
-                                          "wheel.json"));
+    const SO_LuckyDraw table(
+        Table::Parse(R"([{"currencyType": "GEM", "amount": 1, "rate": 0, "color": "#000000"},
+                                              {"currencyType": "GEM", "amount": 1, "rate": 1, "color": "#000000"},
+                                              {"currencyType": "GEM", "amount": 1, "rate": 3, "color": "#000000"},
+                                              {"currencyType": "GEM", "amount": 1, "rate": 0, "color": "#000000"}])",
+                     "wheel.json"));
     for (const auto& [roll, slice] : {std::pair{0.0, 1}, {0.25, 1}, {0.26, 2}, {1.0, 2}}) {
         EXPECT_EQ(table.Pick(roll), slice) << roll;
     }

@@ -8,7 +8,6 @@
 namespace redoubt {
 namespace {
 
-constexpr int kFullStock = 5;
 constexpr TimeSpan kRestockTime = TimeSpan::FromMinutes(15);
 
 }  // namespace

@@ -7,6 +7,8 @@ namespace redoubt {
 /// Brings the fallen tower back, and restocks the player's revives some time after the last is spent.
 class TowerRevival : public Component {
 public:
+    static constexpr int kFullStock = 5;
+
     /// Does nothing to a living tower.
     void Revival();
     /// How many revives this battle has used.

@@ -3,6 +3,7 @@
 #include "engine/time/Clock.h"
 #include "framework/helpers/Extensions.h"
 #include "state/GameDatas.h"
+#include "widgets/rewards/Reward.h"
 
 namespace redoubt {
 
@@ -44,18 +45,25 @@ void EndEvent() {
     GameDatas::ResetPlayTime();
 }
 
+/// The day's first visit refills the tickets. True when it also brings a prize.
+bool CheckNewEvent(bool wasDemoted) {
+    if (!GameDatas::CheckNewArenaEvent()) return false;
+    GameDatas::Tourament.Set(kTickets);
+
+    const bool isNewcomer = ArenaSeason::Rank() == TypeRank::Recruit && !HasClimbed();
+    if (isNewcomer || GameDatas::IsClaimRewardArenaRank()) return false;
+    // The place that once won the way out of the lower rank is still stored, and must not undo the demotion.
+    if (!wasDemoted && EarnsPromotion()) GameDatas::IncreaseRank();
+    return true;
+}
+
 bool CheckOpenArena() {
     const bool wasDemoted = !GameDatas::IsActiveEventArena() && BeginEvent();
     GameDatas::IsFirstPlayArena.Set(true);
+    const bool hasPrize = CheckNewEvent(wasDemoted);
 
-    const bool isNewDay = GameDatas::CheckNewArenaEvent();
-    if (isNewDay || !GameDatas::IsResetTouramentArena()) GameDatas::Tourament.Set(kTickets);
+    if (!GameDatas::IsResetTouramentArena()) GameDatas::Tourament.Set(kTickets);
     GameDatas::ResetTouramentArena(true);
-
-    const bool isNewcomer = ArenaSeason::Rank() == TypeRank::Recruit && !HasClimbed();
-    const bool hasPrize = isNewDay && !isNewcomer && !GameDatas::IsClaimRewardArenaRank();
-    // The place that once won the way out of the lower rank is still stored, and must not undo the demotion.
-    if (hasPrize && !wasDemoted && EarnsPromotion()) GameDatas::IncreaseRank();
     GameDatas::ClaimRewardArenaRank(false);
     return hasPrize;
 }
@@ -111,9 +119,10 @@ const RankData& ArenaSeason::Prize() {
 void ArenaSeason::ClaimPrize() {
     const RankData& prize = Prize();
     GameDatas::ClaimRewardArenaRank(true);
-    GameDatas::Gem.Add(static_cast<float>(prize.gem));
-    GameDatas::AddDataProfile(IDInfo::TotalGemsEarned, static_cast<float>(prize.gem));
-    GameDatas::PowerStone.Add(static_cast<float>(prize.powerStone));
+    const Reward gems(CurrencyType::GEM, prize.gem);
+    gems.Grant();
+    gems.CountAsEarned();
+    Reward(CurrencyType::POWER_STONE, prize.powerStone).Grant();
 }
 
 }  // namespace redoubt

@@ -1,5 +1,6 @@
 #include "menu/arena/ItemRankArena.h"
 
+#include "engine/core/Random.h"
 #include "engine/layout/ComponentTypes.h"
 #include "engine/platform/NumberText.h"
 #include "framework/events/EventDispatcher.h"
@@ -24,7 +25,7 @@ void ItemRankArena::SetData(const BotData& bot) {
 void ItemRankArena::ShowPlace(int place) {
     indexRank = place;
     txtIndexRank.SetText(ToText(place));
-    for (int medal = 1; Node * icon : iconRanks) icon->SetActive(medal++ == place);
+    for (int i = 0; i < std::ssize(iconRanks); ++i) iconRanks[i]->SetActive(i + 1 == place);
 
     objUpRank.SetActive(place == ArenaSeason::kLastPromotedPlace + 1);
     objDownRank.SetActive(place == ArenaSeason::kFirstDemotedPlace);
@@ -32,16 +33,16 @@ void ItemRankArena::ShowPlace(int place) {
 }
 
 void ItemRankArena::ShowRival(const BotData& bot) {
-    // By name, so that a rival keeps one face.
-    const std::vector<DataAvatar>& avatars = AvatarSource::Shared().dataAvatars;
-    iconAvatar.SetPicture(avatars[static_cast<std::size_t>(bot.nameType) % avatars.size()].sprite);
+    const std::vector<DataAvatar>& iconAvatars = AvatarSource::Shared().dataAvatars;
+    iconAvatar.SetPicture(iconAvatars[Random::Looks().Range(0, static_cast<int>(iconAvatars.size()))].sprite);
     txtName.SetPlainText(EnumName(bot.nameType));
     txtWave.SetText(ToText(bot.wave));
 }
 
 void ItemRankArena::CheckPlayer() {
-    userBlur.SetActive(indexRank == ArenaSeason::Place());
-    if (!userBlur.IsActive()) return;
+    const bool isRankPlayer = indexRank == ArenaSeason::Place();
+    userBlur.SetActive(isRankPlayer);
+    if (!isRankPlayer) return;
     iconAvatar.SetPicture(AvatarSource::Shared().Chosen().sprite);
     txtName.SetPlainText(GameDatas::user_name());
     txtWave.SetText(ToText(GameDatas::GetHighestWaveInRank(ArenaSeason::Rank())));

@@ -41,7 +41,8 @@ class PanelPrizesArena : public ArenaPanel {
         const auto rank = static_cast<TypeRank>(tab);
         for (Button* element : prizesElements) element->SetChosen(element == prizesElements[tab]);
         txtRankName.SetText(NameOf(rank));
-        for (int band = 0; ItemPrizesArea * row : itemPrizesArea) row->SetData(rank, band++);
+        for (int band = 0; band < std::ssize(itemPrizesArea); ++band)
+            itemPrizesArea[band]->SetData(rank, band);
     }
 
     const std::string item = Settings().Text("item");

@@ -5,7 +5,7 @@
 #include "menu/arena/ArenaPanel.h"
 #include "menu/arena/ArenaSeason.h"
 #include "state/GameDatas.h"
-#include "widgets/flight/ObjectUI_Fly_Manager.h"
+#include "widgets/rewards/Reward.h"
 
 namespace redoubt {
 
@@ -35,9 +35,8 @@ private:
     void Claimed() {
         ArenaSeason::ClaimPrize();
         const RankData& prize = ArenaSeason::Prize();
-        if (prize.gem > 0) ObjectUI_Fly_Manager::ToCounter(kFlyingIcons, txtGem, CurrencyType::GEM);
-        if (prize.powerStone > 0)
-            ObjectUI_Fly_Manager::ToCounter(kFlyingIcons, txtPowerStone, CurrencyType::POWER_STONE);
+        Reward(CurrencyType::GEM, prize.gem).FlyFrom(txtGem, kFlyingIcons);
+        Reward(CurrencyType::POWER_STONE, prize.powerStone).FlyFrom(txtPowerStone, kFlyingIcons);
         node.SetActive(false);
     }
 

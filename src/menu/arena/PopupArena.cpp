@@ -107,7 +107,10 @@ private:
     const std::vector<Button*> battleButtons = BindAll("btn_battle", "BtnBattle", &PopupArena::BtnBattle);
 };
 
+/// The arena's rules.
+class PanelInfoArena : public ArenaPanel {};
+
 REGISTER_COMPONENT(PopupArena);
-REGISTER_COMPONENT(ArenaPanel);
+REGISTER_COMPONENT(PanelInfoArena);
 
 }  // namespace redoubt

@@ -23,9 +23,6 @@ private:
 
     /// With the world's factor.
     AccumulateData cellData;
-    Label& txtGoldBonus = Find<Label>("txtGoldBonus");
-    Label& txtGem = Find<Label>("txtGem");
-    Label& txtPowerstone = Find<Label>("txtPowerstone");
 };
 
 }  // namespace redoubt

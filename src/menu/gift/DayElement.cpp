@@ -21,22 +21,22 @@ void DayElement::SetData(const DayCellData& day) {
 }
 
 bool DayElement::IsReceived() const {
-    return GameDatas::IsDayDailyReceived(_data.index);
+    return GameDatas::IsDayDailyReceived(indexDay());
 }
 
 void DayElement::ShowState() {
     const int today = GameDatas::IsCurrentDayDailyReward();
-    objReceived.SetActive(_data.index <= today);
+    objReceived.SetActive(indexDay() <= today);
     iconRewardSuccess.SetActive(IsReceived());
 
-    const bool isOver = IsReceived() || _data.index < today;
-    Sibling<Widget>().SetLook(isOver ? Look::off : _data.index == today ? Look::on : Look::normal);
+    const bool isOver = IsReceived() || indexDay() < today;
+    Sibling<Widget>().SetLook(isOver ? Look::off : indexDay() == today ? Look::on : Look::normal);
 }
 
 void DayElement::OnClaim(int times) {
     if (IsReceived()) return;
 
-    GameDatas::DayDailyReceived(_data.index, true);
+    GameDatas::DayDailyReceived(indexDay(), true);
     GameDatas::GetAccumulateDailyReward.Add(1);
 
     const Reward gold(CurrencyType::GOLD, DailyRewardSO::Shared().BonusGoldByWorld(amountReward() * times));

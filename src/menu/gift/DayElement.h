@@ -21,6 +21,7 @@ public:
     void OnClaim(int times);
 
     bool IsReceived() const;
+    int indexDay() const { return _data.index; }
     /// Before the world's factor.
     int amountReward() const { return _data.data.goldRewrad; }
 

@@ -27,7 +27,8 @@ private:
 
     static void CheckAndUpdateDay(DateTime now);
     static void StartNewWeek();
-    DayElement& Today() const { return *dayElements.at(GameDatas::IsCurrentDayDailyReward() - 1); }
+    static int currentDay() { return GameDatas::IsCurrentDayDailyReward(); }
+    DayElement& Today() const { return *dayElements.at(currentDay() - 1); }
 
     void BtnClaimNow() { Claim(1); }
     void BtnClaimX2();
@@ -82,7 +83,7 @@ void PopupDailyGift::CheckAndUpdateDay(DateTime now) {
 
     GameDatas::LastLoginDateDailyReward(date);
     GameDatas::IsCurrentDayDailyReward.Add(1);
-    if (GameDatas::IsCurrentDayDailyReward() > DailyRewardSO::kDays) StartNewWeek();
+    if (currentDay() > DailyRewardSO::kDays) StartNewWeek();
 }
 
 void PopupDailyGift::StartNewWeek() {

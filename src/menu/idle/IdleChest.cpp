@@ -14,10 +14,9 @@ namespace redoubt {
 REGISTER_COMPONENT(IdleChest);
 
 void IdleChest::OnClaimReward(bool bonusX2) {
-    // Also protects the first claim, which the tutorial needs to pay gold.
-    if (IdleReward::IsEmpty()) return;
-
     const int seconds = GameDatas::SecondsAccumulate();
+    if (seconds <= 0) return;
+
     const int factor = bonusX2 ? 2 : 1;
     const Reward gold(CurrencyType::GOLD, IdleReward::GetRewardGold(seconds) * factor);
     const Reward gems(CurrencyType::GEM, IdleReward::GetRewardGem(seconds) * factor);

@@ -30,6 +30,7 @@ private:
     void Claim(bool bonusX2);
     void CheckClaim();
     static int DoubledClaimsLeft();
+    static RewardTimeHome& rewardHomeMain() { return *RewardTimeHome::instance(); }
 
     IdleChest& rewardTimeHome = Find<IdleChest>("rewardTimeHome");
     Node& btnUnClaim = Find("btnUnClaim");
@@ -56,7 +57,7 @@ void PopupClaimReward::BtnClaimX2() {
 
 void PopupClaimReward::Claim(bool bonusX2) {
     rewardTimeHome.OnClaimReward(bonusX2);
-    RewardTimeHome::instance()->ResetReward();
+    rewardHomeMain().ResetReward();
     CheckClaim();
 }
 

@@ -21,9 +21,6 @@ private:
     void Pay() override;
 
     RewardDailyQuestWeekend cellData{};
-    Label& txtGoldBonus = Find<Label>("txtGoldBonus");
-    Label& txtGem = Find<Label>("txtGem");
-    Label& txtPowerstone = Find<Label>("txtPowerstone");
 };
 
 }  // namespace redoubt

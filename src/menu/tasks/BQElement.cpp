@@ -34,6 +34,7 @@ void BQElement::SetUp(const BeginnerQuest_SO& task) {
     ShowAmount(obj_Gold, txt_Reward, task.rwdGold);
     ShowAmount(obj_GemRwd, txt_GemRwd, task.rwdGem);
     ShowAmount(obj_PowerStoneRwd, txt_PowerStoneRwd, task.Powerstone);
+    Refresh();
 }
 
 void BQElement::Refresh() {

@@ -17,6 +17,7 @@ public:
 private:
     void OnCreate() override;
     void OnAppear() override;
+    void OnRefreshQuests();
 
     std::string templateElement = Settings().Text("templateElement");
     Node& contentParent = Find("contentParent");
@@ -47,11 +48,15 @@ void PopupQuestReward::OnCreate() {
 void PopupQuestReward::OnAppear() {
     UIPanel::OnAppear();
     Run(CountDown(txt_time, GameDatas::timeTargetBeginnerQuest()));
+    OnRefreshQuests();
     for (BQElement* row : elements) {
-        row->Refresh();
         // No event announces that a minute has passed.
         if (row->id() == BeginnerQuestID::REMAIN_30M_LOGIN) Run(RefreshEveryMinute(row));
     }
+}
+
+void PopupQuestReward::OnRefreshQuests() {
+    for (BQElement* row : elements) row->Refresh();
 }
 
 }  // namespace redoubt

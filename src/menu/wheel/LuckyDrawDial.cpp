@@ -16,8 +16,6 @@ namespace redoubt {
 namespace {
 
 constexpr float kDegreesPerSecond = 720;
-/// How far from a slice's middle the wheel may stop, as a share of the slice: never on a line.
-constexpr float kLargestMiss = 0.375f;
 
 }  // namespace
 
@@ -46,16 +44,16 @@ void LuckyDrawDial::OnCreate() {
         auto& slice = Layout::Instantiate<RewardSpinElement>(dialSliceTemplate, dialSlicesParent);
         slice.SetData(prize, pieceAngle());
         slice.node.rotation = angle;
-        Layout::Instantiate(lineTemplate, linesParent).rotation = angle + pieceAngle() / 2;
+        Layout::Instantiate(lineTemplate, linesParent).rotation = angle + halfPieceAngle();
         angle += pieceAngle();
     }
 }
 
 const LuckyDraw& LuckyDrawDial::Spin() {
     const int winner = table_.Pick(Random::Value());
-    const float miss = Random::Looks().Range(-kLargestMiss, kLargestMiss);
+    const float miss = Random::Looks().Range(-halfPieceAngleWithPaddings(), halfPieceAngleWithPaddings());
     const auto seconds = static_cast<float>(spinDuration);
-    const float target = kDegreesPerSecond * seconds - pieceAngle() * (static_cast<float>(winner) + miss);
+    const float target = kDegreesPerSecond * seconds - pieceAngle() * static_cast<float>(winner) + miss;
 
     winGlow.SetActive(false);
     wheelCircle.rotation = std::fmod(wheelCircle.rotation, 360.0f);

@@ -10,6 +10,10 @@ namespace redoubt {
 /// The prize wheel. It stops wherever it is when it is hidden.
 class LuckyDrawDial : public Component {
 public:
+    void OpenLuckyDrawDial() { winGlow.SetActive(false); }
+    /// Stops the wheel where it is, with no `onSpinEndEvent`.
+    void CloseLuckyDrawDial() { spin_.Kill(); }
+
     bool IsSpinning() const { return spin_.IsPlaying(); }
     /// Draws a prize and starts turning to it.
     const LuckyDraw& Spin();
@@ -19,10 +23,12 @@ public:
 
 private:
     void OnCreate() override;
-    void OnEnable() override { winGlow.SetActive(false); }
-    void OnDisable() override { spin_.Kill(); }
+    void OnDisable() override { CloseLuckyDrawDial(); }
 
     float pieceAngle() const { return 360.0f / static_cast<float>(table_.luckyDraws.size()); }
+    float halfPieceAngle() const { return pieceAngle() / 2; }
+    /// How far from a slice's middle the wheel may stop: never on a line.
+    float halfPieceAngleWithPaddings() const { return 0.75f * halfPieceAngle(); }
     int SlicesPassed() const;
     void TurnTo(float angle);
     void Land();

@@ -10,6 +10,7 @@
 #include "menu/wheel/SpinPurse.h"
 #include "rules/WatchAds.h"
 #include "state/GameDatas.h"
+#include "widgets/currency/Purchase.h"
 
 namespace redoubt {
 
@@ -24,6 +25,7 @@ public:
     UiPanelType GetId() const override { return UiPanelType::PopupLuckyDraw; }
 
     void Close() override {
+        luckyDrawDial.CloseLuckyDrawDial();
         Celebrate();
         UIPanel::Close();
     }
@@ -31,6 +33,7 @@ public:
 private:
     void OnAppear() override {
         UIPanel::OnAppear();
+        luckyDrawDial.OpenLuckyDrawDial();
         // Something is owed here only if the game was killed in the middle of a spin.
         Celebrate();
         Run(KeepFresh());
@@ -46,7 +49,7 @@ private:
     void BtnSpin() {
         if (luckyDrawDial.IsSpinning() || !SpinPurse::HasSpin()) return;
         SpinPurse::Use(luckyDrawDial.Spin());
-        RefreshUI();
+        CheckSpin();
     }
 
     void BtnMoreTurn() {
@@ -56,7 +59,7 @@ private:
 
     void BtnSpinUsingAds() {
         WatchAds::WatchRewardedVideo(SpinPurse::GrantVideoTurn, "MoreTurnSpinAds");
-        RefreshUI();
+        CheckSpin();
     }
 
     void Celebrate() {
@@ -74,17 +77,20 @@ private:
         }
     }
 
-    void RefreshUI() {
+    void CheckSpin() {
         const bool isSpin = luckyDrawDial.IsSpinning();
         txtSpin.SetText(LanguageManager::GetText(isSpin ? "wheel_spinning" : "wheel_spin"));
         txtStatus.SetText(Status());
         lockSpin.SetActive(!SpinPurse::HasSpin());
         btn_spin.SetGreyed(isSpin || lockSpin.IsActive());
+    }
 
-        const int purchasesLeft = SpinPurse::kPurchasesPerDay - SpinPurse::PurchasesToday();
-        txtPrice.SetText(ToText(SpinPurse::NextPrice()));
+    void RefreshUI() {
+        CheckSpin();
+        const int purchasesLeft = SpinPurse::kPurchasesPerDay - SpinPurse::purchaseCount();
+        txtPrice.SetText(ToText(SpinPurse::priceGem()));
         txtPurchasesLeft.SetText(LanguageManager::Format("wheel_purchases_left", purchasesLeft));
-        btnUnBuy.SetActive(purchasesLeft <= 0 || GameDatas::Gem() < SpinPurse::NextPrice());
+        btnUnBuy.SetActive(purchasesLeft <= 0 || !CanAfford(CurrencyType::GEM, SpinPurse::priceGem()));
         btn_moreTurn.SetGreyed(btnUnBuy.IsActive());
     }
 

@@ -37,7 +37,7 @@ std::optional<Reward> SpinPurse::PayPrize() {
     return prize;
 }
 
-int SpinPurse::PurchasesToday() {
+int SpinPurse::purchaseCount() {
     if (GameDatas::GetLastPurchaseDate() != Clock::Now().ToDayStamp()) {
         GameDatas::SetMoreTurnPurchaseCount(0);
         GameDatas::SetLastPurchaseDate();
@@ -45,13 +45,13 @@ int SpinPurse::PurchasesToday() {
     return GameDatas::GetMoreTurnPurchaseCount();
 }
 
-float SpinPurse::NextPrice() {
-    return PurchasesToday() == 0 ? priceGemMoreTurn1 : priceGemMoreTurn2;
+float SpinPurse::priceGem() {
+    return purchaseCount() == 0 ? priceGemMoreTurn1 : priceGemMoreTurn2;
 }
 
 bool SpinPurse::BuyMoreTurns() {
-    if (PurchasesToday() >= kPurchasesPerDay) return false;
-    if (!GameDatas::BuyUsingCurrency(CurrencyType::GEM, NextPrice())) return false;
+    if (purchaseCount() >= kPurchasesPerDay) return false;
+    if (!GameDatas::BuyUsingCurrency(CurrencyType::GEM, priceGem())) return false;
     GameDatas::GetMoreTurnPurchaseCount.Add(1);
     GameDatas::CountSpinFree.Add(kSpinsPerPurchase);
     return true;

@@ -18,9 +18,10 @@ public:
     /// Pays what the last spin is owed, and returns it. Nothing when it has been paid.
     static std::optional<Reward> PayPrize();
 
-    static int PurchasesToday();
-    /// In gems.
-    static float NextPrice();
+    /// Today's purchases.
+    static int purchaseCount();
+    /// The price of the next one.
+    static float priceGem();
     /// False when the day's purchases are used up or the gems fall short.
     static bool BuyMoreTurns();
     static void GrantVideoTurn();

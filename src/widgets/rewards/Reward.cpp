@@ -15,13 +15,13 @@ void Reward::CountAsEarned() const {
     if (type == CurrencyType::GEM) GameDatas::AddDataProfile(IDInfo::TotalGemsEarned, amount);
 }
 
-void Reward::FlyFrom(const Widget& source) const {
-    if (amount > 0) ObjectUI_Fly_Manager::ToCounter(kFlyingIcons, source, type);
+void Reward::FlyFrom(const Widget& source, int icons) const {
+    if (amount > 0) ObjectUI_Fly_Manager::ToCounter(icons, source, type);
 }
 
-void Reward::PayFrom(const Widget& source) const {
+void Reward::PayFrom(const Widget& source, int icons) const {
     Grant();
-    FlyFrom(source);
+    FlyFrom(source, icons);
 }
 
 }  // namespace redoubt

@@ -17,9 +17,9 @@ struct Reward {
     /// Adds gold and gems to the profile's totals of what was earned.
     void CountAsEarned() const;
     /// Sends icons to the currency's counter.
-    void FlyFrom(const Widget& source) const;
+    void FlyFrom(const Widget& source, int icons = kFlyingIcons) const;
     /// Grants it at once, and lets the icons follow.
-    void PayFrom(const Widget& source) const;
+    void PayFrom(const Widget& source, int icons = kFlyingIcons) const;
 
     CurrencyType type;
     float amount;

@@ -29,6 +29,9 @@ protected:
     virtual void Pay() = 0;
 
     Button& button_ = Bind(Sibling<Button>(), "OnClaim", &TrackChest::OnClaim);
+    Label& txtGoldBonus = Find<Label>("txtGoldBonus");
+    Label& txtGem = Find<Label>("txtGem");
+    Label& txtPowerstone = Find<Label>("txtPowerstone");
 
 private:
     static constexpr double kInfoSeconds = 0.6;

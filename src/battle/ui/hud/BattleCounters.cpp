@@ -31,11 +31,11 @@ public:
     SliverUIInGame() : BaseCurrencyUI(EventID::OnSilverChanged_ingame) {}
 
 private:
-    static constexpr float kDefaultSliverInGame = 50;
+    static constexpr float defaultSliverInGame = 50;
 
     void OnEnable() override {
         const int researched = ToInt(Stats::Lab(IdSubjectType::STARTING_COIN));
-        GPm()->SetSliverInGame(static_cast<float>(researched) + kDefaultSliverInGame);
+        GPm()->SetSliverInGame(static_cast<float>(researched) + defaultSliverInGame);
     }
 
     void OnRefresh() override { txtCurrency.SetText(Extensions::FormatNumber(GPm()->SliverInGame())); }

@@ -9,13 +9,13 @@ namespace redoubt {
 
 /// A few free gems, offered after every five minutes of battle.
 class GemBonus : public GameActor {
-    static constexpr float kFiveMinutesOpenGemReward = 300;
+    static constexpr float FiveMinutesOpenGemReward = 300;
     static constexpr int kGems = 5;
 
     void OnStart() override { Run(OfferLater()); }
 
     Routine OfferLater() {
-        co_await Seconds(kFiveMinutesOpenGemReward);
+        co_await Seconds(FiveMinutesOpenGemReward);
         isOpenGemReward = true;
         animGemReward.Play("Open");
     }

@@ -1,3 +1,4 @@
+#include "battle/tower/TowerRevival.h"
 #include "engine/layout/ComponentTypes.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Label.h"
@@ -10,8 +11,6 @@ namespace redoubt {
 
 /// Shows the revives that are left or, with none, the time until they come back.
 class RevivalUI : public Component {
-    static constexpr int kFullCount = 5;
-
     void OnCreate() override {
         EventDispatcher::AddEvent(EventID::OnChangeAmountRevive, this, &RevivalUI::Refresh);
     }
@@ -33,11 +32,12 @@ class RevivalUI : public Component {
             txtCountRevive.SetText(CountText(0) + " " + Extensions::Display(left));
             co_await Seconds(1);
         }
-        txtCountRevive.SetText(CountText(kFullCount));
+        txtCountRevive.SetText(CountText(TowerRevival::kFullStock));
     }
 
     static std::string CountText(int count) {
-        return ToText(count) + "/" + ToText(kFullCount) + " " + LanguageManager::GetText("revive");
+        return ToText(count) + "/" + ToText(TowerRevival::kFullStock) + " " +
+               LanguageManager::GetText("revive");
     }
 
     Label& txtCountRevive = Find<Label>("txtCountRevive");

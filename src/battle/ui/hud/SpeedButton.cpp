@@ -15,12 +15,15 @@ class SpeedButton : public GameActor {
     static constexpr float kHintSeconds = 1.5f;
 
     void OnStart() override {
-        // The tutorial's battle always begins at the normal speed.
-        if (!GameDatas::IsFirstTimeGoHome()) {
-            GameDatas::timeGameMax.Set(Stats::Lab(IdSubjectType::GAME_SPEED));
-            TimeGame::SetTimeGameplay(GameDatas::TimeGamePlaySpeed());
-        }
+        InitDefault();
         SetTimeSpeed();
+    }
+
+    static void InitDefault() {
+        // The tutorial's battle always begins at the normal speed.
+        if (GameDatas::IsFirstTimeGoHome()) return;
+        GameDatas::timeGameMax.Set(Stats::Lab(IdSubjectType::GAME_SPEED));
+        TimeGame::SetTimeGameplay(GameDatas::TimeGamePlaySpeed());
     }
 
     void OnDisable() override { GameDatas::TimeGamePlaySpeed.Set(TimeGame::TimeGameplay()); }

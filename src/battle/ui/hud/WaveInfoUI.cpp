@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "battle/flow/GamePlayManager.h"
 #include "engine/layout/ComponentTypes.h"
 #include "engine/ui/Label.h"
@@ -20,9 +18,7 @@ class WaveInfoUI : public GameActor {
     void OnStart() override { OnRefreshTextWave(); }
 
     void OnRefreshTextWave() {
-        // Before the first wave, name the one that is coming.
-        const int wave = std::max(GPm()->wavePlaying, 1);
-        txt_wave.SetText(LanguageManager::GetText("wave") + " " + ToText(wave));
+        txt_wave.SetText(LanguageManager::GetText("wave") + " " + ToText(GPm()->wavePlaying));
     }
 
     void OnRefreshUIWave(const EventPayload& countEnemies) {

@@ -15,7 +15,7 @@ namespace redoubt::BattleResult {
 namespace {
 
 /// Playing for more minutes than each of these passes one more opponent.
-constexpr int kBotMinutes[] = {20, 30, 40};
+constexpr int botEasyTime = 20, botMidTime = 30, botHardTime = 40;
 constexpr int kCoins = 20;
 
 }  // namespace
@@ -26,7 +26,7 @@ void CheckAndUpdateRank(TypeRank rank, int wave) {
     if (bestWave >= wave) return;
 
     int place = GameDatas::GetIndexRank(rank);
-    for (const int minutes : kBotMinutes) {
+    for (const int minutes : {botEasyTime, botMidTime, botHardTime}) {
         if (GameDatas::GetPlayTimeMinutesPerDay() > minutes) place = std::max(place - 1, 1);
     }
     GameDatas::SaveAllHistoryArena({rank, static_cast<float>(bestWave), Clock::Now().ToRoundTrip(), place});

@@ -89,8 +89,14 @@ private:
         dial.Stop();
         const float multiply = dial.CalculateRewardMultiply();
         ShowPayout(multiply);
-        if (multiply >= kLargeMultiply) return obj_confirmRwdAds.Open(multiply, gold);
+        if (multiply >= kLargeMultiply) {
+            obj_confirmRwdAds.Open(multiply, gold);
+        } else {
+            ClaimRwd(multiply);
+        }
+    }
 
+    void ClaimRwd(float multiply) {
         BattleResult::PayGold(Payout(multiply));
         BattleResult::GoHomeAfterCoins(trans_btnClaim);
     }

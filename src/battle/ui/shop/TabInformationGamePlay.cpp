@@ -29,13 +29,17 @@ class TabInformationGamePlay : public GameActor {
     void UpdateStatInGame() {
         const float damage =
             Stats::Workshop(UpgraderID::attack_damage) * Stats::CardFactor(CardID::COMMON_DAMAGE);
-        Show(txtDamage, Stats::Relic(BonusTypeRelic::TowerDamage, damage));
-        Show(txtAtkSpeed,
-             Stats::Workshop(UpgraderID::attack_speed) * Stats::CardFactor(CardID::EPIC_ATK_SPD));
-        Show(txtHp, GPm()->Tower().towerData.maxHP());
+        AnimateText(txtDamage, Stats::Relic(BonusTypeRelic::TowerDamage, damage));
+        AnimateText(txtAtkSpeed,
+                    Stats::Workshop(UpgraderID::attack_speed) * Stats::CardFactor(CardID::EPIC_ATK_SPD));
+        SetUpUIHealth();
     }
 
-    static void Show(Label& figure, float value) { figure.SetText(Extensions::FormatCompactNumber(value)); }
+    void SetUpUIHealth() { AnimateText(txtHp, GPm()->Tower().towerData.maxHP()); }
+
+    static void AnimateText(Label& textUI, float newValue) {
+        textUI.SetText(Extensions::FormatCompactNumber(newValue));
+    }
 
     Label& txtDamage = Find<Label>("txtDamage");
     Label& txtAtkSpeed = Find<Label>("txtAtkSpeed");

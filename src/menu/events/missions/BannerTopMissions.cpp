@@ -12,10 +12,10 @@ REGISTER_COMPONENT(BannerTopMissions);
 
 void BannerTopMissions::ShowRelics() {
     node.SetActive(DrawnRelic(0).has_value());
-    for (std::size_t index = 0; RelicRewardElement * element : relicRewardElements) {
-        const std::optional<RelicData> relic = DrawnRelic(index++);
-        element->node.SetActive(relic.has_value());
-        if (relic) element->Setup(*relic);
+    for (std::size_t i = 0; i < relicRewardElements.size(); ++i) {
+        const std::optional<RelicData> relic = DrawnRelic(i);
+        relicRewardElements[i]->node.SetActive(relic.has_value());
+        if (relic) relicRewardElements[i]->Setup(*relic);
     }
     OnBadgesChanged();
 }

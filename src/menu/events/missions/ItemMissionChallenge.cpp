@@ -31,17 +31,22 @@ void ItemMissionChallenge::OnCreate() {
 
 void ItemMissionChallenge::OnProgress(const EventPayload& payload) {
     // Every kill of a battle comes through here; a hidden row is filled again when its tab opens.
-    if (IsEnabled() && payload.As<MissionChallengeType>() == missionChallengeData.type) Refresh();
+    if (IsEnabled() && payload.As<MissionChallengeType>() == missionChallengeData.type) SetProgressMission();
 }
 
 void ItemMissionChallenge::Refresh() {
     const MissionChallengeData& mission = missionChallengeData;
-    const int progress = mission.IsCompleted() ? mission.Target() : mission.Progress();
     txtRankMission.SetText(fmt::format("{}/{}", mission.Rank(), ChallengeKeys::kLastMissionRank));
     txtBadges.SetText(ToText(mission.Reward()));
-    txtSlider.SetText(fmt::format("{}/{}", progress, mission.Target()));
-    slider.SetValue(static_cast<float>(progress), static_cast<float>(mission.Target()));
-    slider.SetChosen(progress >= mission.Target());
+    SetProgressMission();
+}
+
+void ItemMissionChallenge::SetProgressMission() {
+    const MissionChallengeData& mission = missionChallengeData;
+    const int progressMission = mission.IsCompleted() ? mission.Target() : mission.Progress();
+    txtSlider.SetText(fmt::format("{}/{}", progressMission, mission.Target()));
+    slider.SetValue(static_cast<float>(progressMission), static_cast<float>(mission.Target()));
+    slider.SetChosen(progressMission >= mission.Target());
 
     panelCompleted.SetActive(mission.IsCompleted());
     panelPending.SetActive(!mission.IsCompleted());

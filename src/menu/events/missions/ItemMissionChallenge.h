@@ -18,6 +18,7 @@ private:
     void OnCreate() override;
     void OnProgress(const EventPayload& payload);
     void Refresh();
+    void SetProgressMission();
     void Claim();
 
     Label& txtNameMission = Find<Label>("txtNameMission");

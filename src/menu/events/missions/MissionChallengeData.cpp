@@ -8,7 +8,8 @@ namespace redoubt {
 
 namespace {
 
-constexpr int kBadges[GameDatas::kLastMissionRank] = {20, 30, 40};
+/// By rank. A claim pays them twice over.
+constexpr int badges[GameDatas::kLastMissionRank] = {10, 15, 20};
 
 }  // namespace
 
@@ -24,7 +25,7 @@ int MissionChallengeData::Progress() const {
 }
 
 int MissionChallengeData::Reward() const {
-    return kBadges[Rank() - 1];
+    return 2 * badges[Rank() - 1];
 }
 
 bool MissionChallengeData::IsCompleted() const {

@@ -8,7 +8,7 @@ namespace redoubt {
 namespace {
 
 MissionChallengeData ReadMission(const Table& row) {
-    MissionChallengeData mission{row["type"].Enum<MissionChallengeType>(), row["targets"].Ints()};
+    MissionChallengeData mission{row["type"].Enum<MissionChallengeType>(), row["missions"].Ints()};
     row.Require(std::ssize(mission.missions) == ChallengeKeys::kLastMissionRank,
                 "needs a target for each rank");
     return mission;
@@ -17,8 +17,10 @@ MissionChallengeData ReadMission(const Table& row) {
 }  // namespace
 
 MissionChallengeSO::MissionChallengeSO(const Table& table)
-    : missionStatic(table["static"].Map(ReadMission)), missionDynamic(table["dynamic"].Map(ReadMission)) {
-    table["dynamic"].Require(std::ssize(missionDynamic) >= maxMission, "has too few missions for a cycle");
+    : missionStatic(table["missionStatic"].Map(ReadMission)),
+      missionDynamic(table["missionDynamic"].Map(ReadMission)) {
+    table["missionDynamic"].Require(std::ssize(missionDynamic) >= maxMission,
+                                    "has too few missions for a cycle");
 }
 
 std::vector<MissionChallengeData> MissionChallengeSO::ShuffledMissionData(std::uint64_t seed) const {

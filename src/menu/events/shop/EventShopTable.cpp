@@ -7,16 +7,20 @@ namespace redoubt {
 namespace {
 
 EventShopTable::Bot ReadBot(const Table& row) {
-    return {row["bot"].Enum<TypeBot>(), row["price"].Float(), row["lab"].Enum<LabCategory>()};
+    return {row["typeBot"].Enum<TypeBot>(), row["priceBadeges"].Float(),
+            row["labCategory"].Enum<LabCategory>()};
 }
 
 EventShopTable::Song ReadSong(const Table& row) {
-    return {row["song"].Enum<TypeSong>(), row["price"].Float()};
+    return {row["typeSong"].Enum<TypeSong>(), row["priceBadeges"].Float()};
 }
 
-CurrencyPackConfig ReadPack(const Table& row) {
-    return {row["currency"].Enum<CurrencyType>(), row["amount"].Float(), row["price"].Float(),
-            row["picture"].Text()};
+std::vector<CurrencyPackConfig> ReadPacks(const Table& shop, std::string_view shelf) {
+    return shop[shelf].Map([&shop](const Table& row) {
+        const Table config = shop[row["config"].Text()];
+        return CurrencyPackConfig{row["currencyType"].Enum<CurrencyType>(), config["amount"].Float(),
+                                  config["badgePrice"].Float(), row["picture"].Text()};
+    });
 }
 
 }  // namespace
@@ -31,7 +35,7 @@ EventShopTable::EventShopTable(const Table& table)
       priceEpic(table["priceEpic"].Float()),
       bots(table["bots"].Map(ReadBot)),
       songs(table["songs"].Map(ReadSong)),
-      packCurrenciesBig(table["bigPacks"].Map(ReadPack)),
-      packCurrenciesSmall(table["smallPacks"].Map(ReadPack)) {}
+      packCurrenciesBig(ReadPacks(table, "packCurrenciesBig")),
+      packCurrenciesSmall(ReadPacks(table, "packCurrenciesSmall")) {}
 
 }  // namespace redoubt

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/core/Table.h"
@@ -23,13 +23,13 @@ struct CurrencyPackConfig {
 struct EventShopTable {
     struct Bot {
         TypeBot typeBot{};
-        float price = 0;
+        float priceBadeges = 0;
         /// The lab cluster that opens with it.
         LabCategory labCategory{};
     };
     struct Song {
         TypeSong typeSong{};
-        float price = 0;
+        float priceBadeges = 0;
     };
 
     /// The game's table, loaded on first use.

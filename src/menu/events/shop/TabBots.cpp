@@ -27,7 +27,7 @@ public:
         icon.SetPicture(bot_->iconUW);
         txtNameBot.SetText(bot_->Name());
         txtDesc.SetText(LanguageManager::GetText("desc_" + EnumName(offer.typeBot)));
-        price.SetPrice(offer.price);
+        price.SetPrice(offer.priceBadeges);
         for (const int stat : bot_->OfferedStats()) {
             Layout::Instantiate<PropertyUIBot>(propertyUI, panelInfor).SetData(*bot_, stat);
         }

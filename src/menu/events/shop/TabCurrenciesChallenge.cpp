@@ -1,10 +1,10 @@
 #include "engine/layout/ComponentTypes.h"
 #include "engine/layout/Layout.h"
 #include "engine/ui/Image.h"
+#include "framework/actors/GameActor.h"
 #include "framework/language/LanguageManager.h"
 #include "menu/events/shop/BadgePrice.h"
 #include "menu/events/shop/EventShopTable.h"
-#include "widgets/flight/ObjectUI_Fly_Manager.h"
 #include "widgets/rewards/Reward.h"
 
 namespace redoubt {
@@ -31,7 +31,7 @@ private:
         goods.Grant();
         goods.CountAsEarned();
         if (goods.type == CurrencyType::GEM || goods.type == CurrencyType::POWER_STONE) {
-            ObjectUI_Fly_Manager::ToCounter(kFlyingIcons, icon, goods.type);
+            goods.FlyFrom(icon, kFlyingIcons);
         }
     }
 

@@ -51,15 +51,17 @@ private:
 /// The shop's section for those relics of the cycle's draw that the badge bar doesn't give away.
 class TabRelics : public GameActor {
     void OnEnable() override {
-        const EventShopTable& shop = EventShopTable::Shared();
         section.SetActive(DrawnRelic(kBadgeBarRelics).has_value());
-        for (std::size_t index = kBadgeBarRelics; ItemRelicChallenge * item : itemRelics) {
-            const std::optional<RelicData> relic = DrawnRelic(index++);
-            item->node.SetActive(relic.has_value());
-            if (!relic) continue;
-            item->SetUp(*relic,
-                        relic->typeRarityRelic == TypeRarityRelic::Epic ? shop.priceEpic : shop.priceRare);
+        for (std::size_t i = 0; i < itemRelics.size(); ++i) {
+            const std::optional<RelicData> relic = DrawnRelic(kBadgeBarRelics + i);
+            itemRelics[i]->node.SetActive(relic.has_value());
+            if (relic) itemRelics[i]->SetUp(*relic, GetPriceRelic(relic->typeRarityRelic));
         }
+    }
+
+    static float GetPriceRelic(TypeRarityRelic rarity) {
+        const EventShopTable& shop = EventShopTable::Shared();
+        return rarity == TypeRarityRelic::Epic ? shop.priceEpic : shop.priceRare;
     }
 
     Node& section = Find("section");

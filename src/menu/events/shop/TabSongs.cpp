@@ -17,7 +17,7 @@ public:
         typeSong = offer.typeSong;
         icon.SetPicture(song.icon);
         txtNameSong.SetText(song.actor + " - " + song.Name());
-        price.SetPrice(offer.price);
+        price.SetPrice(offer.priceBadeges);
         ShowOwned();
     }
 
