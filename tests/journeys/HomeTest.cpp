@@ -1,3 +1,4 @@
+#include "engine/scene/Scenes.h"
 #include "menu/home/TabCtrlBottom.h"
 #include "rules/GameManager.h"
 #include "state/GameDatas.h"
@@ -96,6 +97,19 @@ TEST_F(HomeJourney, StartingOverDropsTheSavedRound) {
 
     EXPECT_FALSE(GameDatas::IsResumeWave(0));
     EXPECT_FALSE(GameActor::Gm().isResumeWave);
+}
+
+TEST_F(HomeJourney, TheArenaReopensWithTheTopBarEvenOverAPopupThatHidIt) {
+    StartAtHome();
+    GameActor::Gm().isBattleArena = true;
+    Scenes::Load("GameMenu");
+    game.Wait(0.5);
+    EXPECT_FALSE(Shows("PopupArena"));
+
+    game.Tap("BtnInfo");
+    game.Wait(1);
+    EXPECT_TRUE(Shows("PopupArena"));
+    EXPECT_TRUE(Shows("TopUI_Currency/TouramentUI"));
 }
 
 TEST_F(HomeJourney, LockedFeaturesOpenNothing) {

@@ -47,7 +47,7 @@ TEST_F(LoadoutTest, OnlyOwnedRelicsAreEquippedAndTenAtMost) {
     EXPECT_EQ(TextOf("TabRelicsChange/txtCount"), "10/10");
 
     Tap("ItemRelicSelect/ShowInfor");
-    EXPECT_EQ(TextOf("panelInfor/txtName"), "Demon's Pact");
+    EXPECT_EQ(TextOf("PanelInfoRelic/txtName"), "Demon's Pact");
 }
 
 TEST_F(LoadoutTest, OnlyOwnedSongsAreChosenAndOneSongPlaysAtATime) {

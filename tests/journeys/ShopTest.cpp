@@ -20,9 +20,9 @@ TEST_F(ShopJourney, TheFreeOffersComeBackAfterThreeHoursAndNotWithARestart) {
 
     game.Skip(2.9 * kHour);
     Restart();
-    EXPECT_EQ(GameDatas::Gem(), BasePack::Named("free_gems").amount);
+    EXPECT_EQ(GameDatas::Gem(), GemPack("free_gems").amount);
     EXPECT_EQ(GameDatas::GetDataProfile(IDInfo::TotalGemsEarned), GameDatas::Gem());
-    EXPECT_EQ(GameDatas::Gold(), BasePack::Named("free_gold").amount);
+    EXPECT_EQ(GameDatas::Gold(), GoldPack("free_gold").amount);
     Tap("OnClickTab", 4);
     EXPECT_FALSE(CanTap("ShopCtrl/OnClickBtnClaim"));
     EXPECT_FALSE(CanTap("ShopCtrl/ClaimFree"));
@@ -38,10 +38,10 @@ TEST_F(ShopJourney, EachGoldPackTakesExactlyItsGems) {
     StartAtHome();
     Tap("OnClickTab", 4);
     for (int index = 0; const char* key : {"gold_small", "gold_medium", "gold_large"}) {
-        const BasePack pack = BasePack::Named(key);
+        const GoldPack pack(key);
         GameDatas::Gold.Set(0);
         GameDatas::Gem.Set(pack.price - 1);
-        Tap("ShopCtrl/obj_Buy", index);
+        Tap("ShopCtrl/obj_BuyHide/Claim");
         EXPECT_EQ(GameDatas::Gold(), 0) << key;
 
         GameDatas::Gem.Add(1);

@@ -62,9 +62,9 @@ TEST_F(TechTest, FiltersCombineAndHoldOnEveryTab) {
     EXPECT_EQ(Listed("contentMerge"), 1);
 
     Tap("ItemTechView");
-    EXPECT_EQ(TextOf("panelInfor/txtName"), "Vortex Excavator");
-    EXPECT_EQ(TextOf("panelInfor/txtLevel"), "Lv 7");
-    Tap("ClosePanelInfor");
+    EXPECT_EQ(TextOf("PanelTechInfor/txtName"), "Vortex Excavator");
+    EXPECT_EQ(TextOf("PanelTechInfor/txtLevel"), "Lv 7");
+    Tap("PanelTechInfor/Close");
 
     Tap("TabFilterRarity", 0);
     EXPECT_EQ(Listed("contentMerge"), 2);

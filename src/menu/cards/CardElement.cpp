@@ -23,12 +23,16 @@ void CardElement::SetData(const CardElementData& data) {
     frames_.Show(Card().type);
     txt_ID.SetText(Card().Name());
     Refresh();
+    UpdateStatusEquip();
     CheckUnlockCard();
 }
 
 void CardElement::Refresh() {
     ShowStars(objStarMain, Card());
     ShowCopies(txt_count, copies_, Card());
+}
+
+void CardElement::UpdateStatusEquip() {
     obj_equip.SetActive(isCardIventory && GameDatas::IsCardEquiped(Card().id));
 }
 

@@ -20,8 +20,9 @@ public:
     CardElement();
 
     void SetData(const CardElementData& data) override;
-    /// Re-reads the card's level, its copies and whether it is equipped.
+    /// Re-reads the card's level and its copies.
     void Refresh();
+    void UpdateStatusEquip();
     /// Shows the view only when the card is owned.
     void CheckUnlockCard();
     const Card_SO& Card() const { return *_data.card_SO; }

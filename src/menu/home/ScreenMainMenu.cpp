@@ -16,6 +16,8 @@ namespace {
 
 Routine ReopenArena() {
     co_await Seconds(1);
+    // A popup opened meanwhile may have hidden the bar, and now makes way without being closed.
+    TopUI_Currency::instance()->node.SetActive(true);
     GameActor::Gui().OpenBoard(UiPanelType::PopupArena);
 }
 

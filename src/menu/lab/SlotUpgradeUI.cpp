@@ -4,6 +4,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/layout/ComponentTypes.h"
+#include "engine/platform/NumberText.h"
 #include "engine/time/Clock.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/EventDispatcher.h"
@@ -14,8 +15,8 @@
 #include "rules/ConfigManager.h"
 #include "rules/lab/LabInforCtrl.h"
 #include "state/GameDatas.h"
-#include "widgets/currency/CurrencyArt.h"
 #include "widgets/currency/Purchase.h"
+#include "widgets/currency/TextIcon.h"
 
 namespace redoubt {
 
@@ -63,7 +64,7 @@ void SlotUpgradeUI::OnResearchFinished(const EventPayload& slot) {
 
 void SlotUpgradeUI::UpdateUI() {
     txt_title.SetText(LabSlotTitle(index));
-    txt_PriceUnlock.SetText(WithIcon(CurrencyType::GEM, priceUnlock));
+    txt_PriceUnlock.SetText(std::string(TextIcon::gem) + ToText(priceUnlock));
     CheckSlotUpgradeUnlock();
     GreyPrices();
     UpdateInfo();
@@ -86,7 +87,7 @@ void SlotUpgradeUI::UpdateInfo() {
     icon_.SetPicture(LabPageTable::Get().icons.at(subject->id));
     txt_ID.SetText(subject->Name());
     txt_info.SetText(LabBonusText(*subject));
-    text_rushCost.SetText(WithIcon(CurrencyType::GEM, Cfg().labCtrl.GetGemRush(index)));
+    text_rushCost.SetText(TextIcon::AddIcon(ToText(Cfg().labCtrl.GetGemRush(index)), TextIcon::gem));
     GreyPrices();
 
     const TimeSpan remaining = std::max(subject->timeTargetFinish() - Clock::Now(), TimeSpan());

@@ -53,20 +53,24 @@ void SubjectElementUI::OnClickUpgrade() {
 }
 
 void SubjectElementUI::UpdateUI() {
-    const bool isMax = subjectData->currentLevel() >= subjectData->levelMax;
     // Balances are floats, so the price shown is the one that a float can hold.
     price = ToInt<std::int64_t>(static_cast<float>(subjectData->GetCurrentPrice()));
 
     txt_id.SetText(subjectData->Name());
-    txt_info.SetText(LabBonusText(*subjectData));
     txt_time.SetText(Extensions::Display(TimeSpan::FromSeconds(subjectData->GetCurrentTime())));
     txt_gold.SetText(Extensions::FormatNumber(price));
     obj_OnProcess.SetActive(subjectData->isUpgrading());
+    CheckUnlockSubject();
+    CheckBuy();
+    CheckUpgradeMaxSubject();
+}
+
+void SubjectElementUI::CheckUpgradeMaxSubject() {
+    const bool isMax = subjectData->currentLevel() >= subjectData->levelMax;
+    txt_info.SetText(LabBonusText(*subjectData));
     obj_MaxUpgrader.SetActive(isMax);
     obj_Buy.node.SetActive(!isMax);
     duration_.SetActive(!isMax);
-    CheckUnlockSubject();
-    CheckBuy();
 }
 
 void SubjectElementUI::CheckUnlockSubject() {
@@ -74,7 +78,7 @@ void SubjectElementUI::CheckUnlockSubject() {
 }
 
 void SubjectElementUI::CheckBuy() {
-    obj_Buy.SetGreyed(!CanAfford(CurrencyType::GOLD, static_cast<float>(price)));
+    obj_NoBuy.ShowIfShort(CurrencyType::GOLD, static_cast<float>(price));
 }
 
 }  // namespace redoubt

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Label.h"
 #include "framework/actors/BaseUICellView.h"
+#include "widgets/currency/GreyOverlay.h"
 
 namespace redoubt {
 
@@ -28,6 +29,7 @@ public:
 private:
     void UpdateUI();
     void CheckBuy();
+    void CheckUpgradeMaxSubject();
 
     const Subject_SO* subjectData = nullptr;
     std::int64_t price = 0;
@@ -38,6 +40,7 @@ private:
     Label& txt_gold = Find<Label>("txt_gold");
     Node& obj_OnProcess = Find("obj_OnProcess");
     Node& obj_MaxUpgrader = Find("obj_MaxUpgrader");
+    GreyOverlay obj_NoBuy{Find("obj_NoBuy")};
     Node& duration_ = Find("duration");
 };
 

@@ -21,8 +21,12 @@ void ItemMusicChange::SetUp(TypeSong type, const ThemeSongData& song) {
     audioSource.clip = &AudioClip::Named(song.audioClip);
 }
 
-void ItemMusicChange::Refresh() {
+void ItemMusicChange::CheckUnlockThemeSong() {
     lockItem.SetActive(typeSong != TypeSong::DefaultMusic && !GameDatas::IsThemeSongUnlock(typeSong));
+}
+
+void ItemMusicChange::Refresh() {
+    CheckUnlockThemeSong();
     const bool isInUse = GameDatas::IsThemeSongUsing() == typeSong;
     selected.SetActive(isInUse);
     Sibling<Widget>().SetChosen(isInUse);

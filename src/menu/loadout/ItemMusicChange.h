@@ -25,6 +25,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void CheckUnlockThemeSong();
     void Selected();
 
     TypeSong typeSong = TypeSong::None;

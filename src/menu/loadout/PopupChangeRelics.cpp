@@ -10,8 +10,11 @@ namespace redoubt {
 class PopupChangeRelics : public UIPanel {
 public:
     PopupChangeRelics() {
-        Bind("btnThemes", "OpenTabThemes", [this] { Open(kThemes); });
-        Bind("btnRelics", "OpenTabRelics", [this] { Open(kRelics); });
+        Bind("btnThemes", "OpenTabThemes", &PopupChangeRelics::OpenTabThemes);
+        Bind("btnRelics", "OpenTabRelics", &PopupChangeRelics::OpenTabRelics);
+        Bind("btnHelp", "OpenPanelInfor", &PopupChangeRelics::OpenPanelInfor);
+        Bind("btnRelicHelp", "OpenPanelInforRelic", &PopupChangeRelics::OpenPanelInfor);
+        Bind("panelInfor/btn_dismiss", "ClosePanelInfor", [this] { panelInfor.SetActive(false); });
     }
 
     UiPanelType GetId() const override { return UiPanelType::PopupChangeRelics; }
@@ -22,8 +25,12 @@ private:
 
     void OnAppear() override {
         UIPanel::OnAppear();
-        Open(kThemes);
+        OpenTabThemes();
     }
+
+    void OpenTabThemes() { Open(kThemes); }
+    void OpenTabRelics() { Open(kRelics); }
+    void OpenPanelInfor() { panelInfor.SetActive(true); }
 
     void Open(int page) {
         scrollRect.JumpTo(page);
@@ -36,6 +43,7 @@ private:
     }
 
     PagedView& scrollRect = Find<PagedView>("scrollRect");
+    Node& panelInfor = Find("panelInfor");
     Node& panelBottom = Find("panelBottom");
     std::vector<Node*> selectedTab = FindAll("selectedTab");
 };

@@ -12,20 +12,29 @@
 
 namespace redoubt {
 
+/// The relics of one rarity.
+class RelicsContainer : public Component {
+public:
+    void SetUp(const std::vector<const RelicData*>& relics) {
+        for (const RelicData* relic : relics) {
+            Layout::Instantiate<ItemRelicSelect>(itemRelicSelect, node).SetUp(*relic);
+        }
+    }
+
+private:
+    std::string itemRelicSelect = Settings().Text("itemRelicSelect");
+};
+
+REGISTER_COMPONENT(RelicsContainer);
+
 /// The page of relics, in a rare and an epic group.
 class TabRelicsChange : public GameActor {
     void OnCreate() override {
         const RelicManagerSO& relics = Cfg().relicsCtrl.manager;
-        Fill(relicsContainerRare, relics.relicRares);
-        Fill(relicsContainerEpic, relics.relicEpics);
+        relicsContainerRare.SetUp(relics.relicRares);
+        relicsContainerEpic.SetUp(relics.relicEpics);
         EventDispatcher::AddEvent(EventID::OnLevelCardChanged, this, &TabRelicsChange::ShowCount);
         ShowCount();
-    }
-
-    static void Fill(Node& container, const std::vector<const RelicData*>& relics) {
-        for (const RelicData* relic : relics) {
-            Layout::Instantiate<ItemRelicSelect>("loadout/ItemRelicSelect", container).SetUp(*relic);
-        }
     }
 
     void ShowCount() {
@@ -33,8 +42,8 @@ class TabRelicsChange : public GameActor {
             LanguageManager::Format("loadout_count", GameDatas::IndexSlotRelic(), GameDatas::maxSlotRelic));
     }
 
-    Node& relicsContainerRare = Find("relicsContainerRare");
-    Node& relicsContainerEpic = Find("relicsContainerEpic");
+    RelicsContainer& relicsContainerRare = Find<RelicsContainer>("relicsContainerRare");
+    RelicsContainer& relicsContainerEpic = Find<RelicsContainer>("relicsContainerEpic");
     Label& txtCount_ = Find<Label>("txtCount");
 };
 

@@ -13,11 +13,11 @@ void ItemMilestoneElement::SetData(const RwdAll& milestone, WorldType world) {
     milestonePremium.SetData(milestone.premium, wave, world);
 }
 
-void ItemMilestoneElement::Refresh(int bestWave, const std::vector<ItemData>& claims) {
+void ItemMilestoneElement::Refresh(int bestWave) {
     isReached_ = bestWave >= wave;
     txtWaveItem.SetChosen(isReached_);
-    milestoneStandard.Refresh(bestWave, claims);
-    milestonePremium.Refresh(bestWave, claims);
+    milestoneStandard.CheckUnLockItemReward(bestWave);
+    milestonePremium.CheckUnLockItemReward(bestWave);
 }
 
 }  // namespace redoubt

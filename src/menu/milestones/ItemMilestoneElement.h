@@ -9,7 +9,7 @@ namespace redoubt {
 class ItemMilestoneElement : public GameActor {
 public:
     void SetData(const RwdAll& milestone, WorldType world);
-    void Refresh(int bestWave, const std::vector<ItemData>& claims);
+    void Refresh(int bestWave);
 
     /// Whether the player has something left to claim or to reach here.
     bool IsOpen() const {

@@ -8,14 +8,9 @@
 #include "framework/language/LanguageManager.h"
 #include "menu/milestones/SO_MileStoneManager.h"
 #include "state/GameDatas.h"
-#include "widgets/flight/ObjectUI_Fly_Manager.h"
+#include "widgets/rewards/Reward.h"
 
 namespace redoubt {
-namespace {
-
-constexpr int kFlyingIcons = 20;
-
-}  // namespace
 
 REGISTER_COMPONENT(MilestoneCellView);
 
@@ -30,8 +25,12 @@ void MilestoneCellView::SetData(const MilestoneReward& reward, int wave, WorldTy
     txtItem.SetText(reward.Title());
 }
 
-void MilestoneCellView::Refresh(int bestWave, const std::vector<ItemData>& claims) {
+void MilestoneCellView::CheckUnLockItemReward(int bestWave) {
     isUnlock = bestWave >= record_.IndexWave;
+    ShowState();
+}
+
+void MilestoneCellView::CheckReceived(const std::vector<ItemData>& claims) {
     isReceived = isReceived || std::ranges::count(claims, record_) > 0;
     ShowState();
 }
@@ -49,14 +48,17 @@ void MilestoneCellView::Claim() {
     if (!IsWaiting()) return;
 
     isReceived = true;
-    milestoneRewardData.Grant();
+    HandleMilestoneReward();
     GameDatas::SaveAllItems(record_);
-
     ShowState();
-    if (const auto currency = milestoneRewardData.Currency()) {
-        ObjectUI_Fly_Manager::ToCounter(kFlyingIcons, imgItem, *currency);
-    }
     onClaimed(milestoneRewardData);
+}
+
+void MilestoneCellView::HandleMilestoneReward() {
+    milestoneRewardData.Grant();
+    if (const auto currency = milestoneRewardData.Currency()) {
+        Reward(*currency, milestoneRewardData.amount).FlyFrom(imgItem);
+    }
 }
 
 void MilestoneCellView::ShowState() {

@@ -12,7 +12,9 @@ namespace redoubt {
 class MilestoneCellView : public GameActor {
 public:
     void SetData(const MilestoneReward& reward, int wave, WorldType world);
-    void Refresh(int bestWave, const std::vector<ItemData>& claims);
+    void CheckUnLockItemReward(int bestWave);
+    /// Marks the cell as received if it is among the claims.
+    void CheckReceived(const std::vector<ItemData>& claims);
     bool IsWaiting() const { return isUnlock && !isReceived; }
 
     Signal<const MilestoneReward&> onClaimed;
@@ -21,6 +23,7 @@ private:
     void OnCreate() override;
     void OnClick();
     void Claim();
+    void HandleMilestoneReward();
     void ShowState();
 
     Button& button = Bind(Sibling<Button>(), "OnClick", &MilestoneCellView::OnClick);

@@ -53,7 +53,7 @@ void UnlockCluster(LabCategory cluster) {
 }  // namespace
 
 std::string MilestoneReward::Title() const {
-    if (amount != 0) return Extensions::FormatNumber(amount);
+    if (amount != 0) return std::to_string(amount) + " ";
     if (typeMilestone == TypeMilestone::UNLOCK_LAB_INFOR) return NameOf(labCategory);
     if (typeMilestone == TypeMilestone::UNLOCK_UPGRADER_INFOR) return NameOf(upgraderCategory);
     return NameOf(typeMilestone);

@@ -29,12 +29,12 @@ private:
     void OnAppear() override;
     void OnDisable() override;
 
-    void PreviosTabTier() { ShowTier(tierIndex - 1); }
-    void NextTabTier() { ShowTier(tierIndex + 1); }
+    void PreviosTabTier() { SetTierIndex(tierIndex - 1); }
+    void NextTabTier() { SetTierIndex(tierIndex + 1); }
     void OnClaimAllReward() { EventDispatcher::PostEvent(EventID::OnClaimAllItemReward, 0); }
 
     int LastTier() const;
-    void ShowTier(int index);
+    void SetTierIndex(int index);
     void BuildNextTier();
     void RefreshControls();
     void OnClaimed(const MilestoneReward& reward);
@@ -64,7 +64,7 @@ PopupMileStones::PopupMileStones() {
 
 void PopupMileStones::OnAppear() {
     UIPanel::OnAppear();
-    ShowTier(tierIndex);
+    SetTierIndex(tierIndex);
 }
 
 void PopupMileStones::OnDisable() {
@@ -76,7 +76,7 @@ int PopupMileStones::LastTier() const {
     return std::clamp(GameDatas::GetHighestWorld(), 0, static_cast<int>(dataMilestone.milestones.size()) - 1);
 }
 
-void PopupMileStones::ShowTier(int index) {
+void PopupMileStones::SetTierIndex(int index) {
     tierIndex = std::clamp(index, 0, LastTier());
     while (tierIndex >= std::ssize(tabTierCells)) BuildNextTier();
     for (int i = 0; i < std::ssize(tabTierCells); ++i) tabTierCells[i]->node.SetActive(i == tierIndex);

@@ -12,17 +12,21 @@ REGISTER_COMPONENT(TabTierCellView);
 
 void TabTierCellView::SetData(const SO_Milestone& track) {
     track_ = &track;
-    for (auto milestone = track.milestonesReward.rbegin(); milestone != track.milestonesReward.rend();
-         ++milestone) {
+    BuildData();
+    OnRefreshUI();
+}
+
+void TabTierCellView::BuildData() {
+    const std::vector<RwdAll>& milestones = track_->milestonesReward;
+    for (auto milestone = milestones.rbegin(); milestone != milestones.rend(); ++milestone) {
         auto& row = Layout::Instantiate<ItemMilestoneElement>(milestoneElement, content);
-        row.SetData(*milestone, track.typeWorld);
+        row.SetData(*milestone, track_->typeWorld);
         rows_.push_back(&row);
         for (MilestoneCellView* cell : {&row.milestoneStandard, &row.milestonePremium}) {
             cell->onClaimed.Connect(*this, [this](const MilestoneReward& reward) { onClaimed(reward); });
             milestoneCells.push_back(cell);
         }
     }
-    OnRefreshUI();
 }
 
 bool TabTierCellView::HasWaitingReward() const {
@@ -42,8 +46,13 @@ void TabTierCellView::OnRefreshUI() {
     const int best = track_->BestWave();
     txtWavePlaying.SetText(LanguageManager::GetText("wave") + " " + std::to_string(best));
     progressMileStone.SetValue(track_->ShareAt(best));
+    for (ItemMilestoneElement* row : rows_) row->Refresh(best);
+    CheckItemRewardMileStoneReceived();
+}
+
+void TabTierCellView::CheckItemRewardMileStoneReceived() {
     const std::vector<ItemData> claims = LoadMilestoneClaims();
-    for (ItemMilestoneElement* row : rows_) row->Refresh(best, claims);
+    for (MilestoneCellView* cell : milestoneCells) cell->CheckReceived(claims);
 }
 
 }  // namespace redoubt

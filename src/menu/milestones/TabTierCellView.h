@@ -12,7 +12,6 @@ namespace redoubt {
 /// One world's track, which climbs from its first milestone at the bottom.
 class TabTierCellView : public GameActor {
 public:
-    /// Builds the rows.
     void SetData(const SO_Milestone& track);
     bool HasWaitingReward() const;
 
@@ -21,7 +20,9 @@ public:
 private:
     void OnEnable() override { OnRefreshUI(); }
     void OnStart() override;
+    void BuildData();
     void OnRefreshUI();
+    void CheckItemRewardMileStoneReceived();
 
     ScrollView& scrollRect = Find<ScrollView>("scrollRect");
     Node& content = Find("content");

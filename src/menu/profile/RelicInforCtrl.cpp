@@ -9,23 +9,34 @@
 
 namespace redoubt {
 
+/// One equipped relic of the profile.
+class ItemRelicInfor : public GameActor {
+public:
+    void SetUp(TypeRelic typeRelic) {
+        const RelicManagerSO& relics = Cfg().relicsCtrl.manager;
+        tile_.SetUp(relics.GetRelicData(typeRelic));
+        txtNameRelic.SetText(relics.Name(typeRelic));
+    }
+
+private:
+    RelicTile& tile_ = Find<RelicTile>("RelicTile");
+    Label& txtNameRelic = Find<Label>("txtNameRelic");
+};
+
+REGISTER_COMPONENT(ItemRelicInfor);
+
 /// The profile's list of the equipped relics.
 class RelicInforCtrl : public GameActor {
     void OnEnable() override {
         content.DestroyChildren();
         for (const TypeRelic type : EnumValues<TypeRelic>()) {
-            if (GameDatas::IsRelicEquiped(type)) AddRow(type);
+            if (GameDatas::IsRelicEquiped(type)) {
+                Layout::Instantiate<ItemRelicInfor>("profile/ItemRelicInfor", content).SetUp(type);
+            }
         }
         const bool hasRelics = GameDatas::IndexSlotRelic() > 0;
         content.SetActive(hasRelics);
         empty_.SetActive(!hasRelics);
-    }
-
-    void AddRow(TypeRelic type) {
-        const RelicManagerSO& relicManagerSO = Cfg().relicsCtrl.manager;
-        const Node& row = Layout::Instantiate("profile/ItemRelicInfor", content);
-        row.Require("RelicTile").As<RelicTile>().SetUp(relicManagerSO.GetRelicData(type));
-        row.Require("txtNameRelic").As<Label>().SetText(relicManagerSO.Name(type));
     }
 
     Node& content = Find("content");

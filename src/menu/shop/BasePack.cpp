@@ -12,11 +12,11 @@ struct ShopTable {
 
 }  // namespace
 
-BasePack BasePack::Named(std::string_view key) {
+BasePack::BasePack(CurrencyType type, std::string_view key) : currencyType(type) {
     const Table row = AppState<ShopTable>().packs[key];
-    const BasePack pack{row["amount"].Int(), row.Has("price") ? row["price"].Int() : 0};
-    row.Require(pack.amount > 0, "must give something");
-    return pack;
+    amount = row["amount"].Int();
+    if (row.Has("price")) price = row["price"].Int();
+    row.Require(amount > 0, "must give something");
 }
 
 }  // namespace redoubt

@@ -24,7 +24,7 @@ class GemShopFreeElement : public GameActor {
     void OnEnable() override { Run(offer_.WaitUntilReady()); }
     void OnClickBtnClaim();
 
-    const BasePack gemPack = BasePack::Named(Settings().Text("basePack"));
+    const GemPack gemPack{Settings().Text("basePack")};
     Label& txtAmount = Find<Label>("txtAmount");
     Widget& center = Find<Widget>("center");
     Button& btn_Claim = Bind("btn_Claim", "OnClickBtnClaim", &GemShopFreeElement::OnClickBtnClaim);
@@ -37,8 +37,8 @@ void GemShopFreeElement::OnClickBtnClaim() {
     if (!offer_.Take()) return;
     QuestEventManager::FreeGemClaimed(1);
     EventChallengeListenerManager::FreeGemClaimed(1);
-    GameDatas::Gem.Add(gemPack.amount);
-    GameDatas::AddDataProfile(IDInfo::TotalGemsEarned, gemPack.amount);
+    gemPack.Goods().Grant();
+    gemPack.Goods().CountAsEarned();
 
     const int icons = std::clamp(gemPack.amount / kGemsPerIcon, kFewestIcons, kMostIcons);
     ObjectUI_Fly_Manager::ToCounter(icons, center, CurrencyType::GEM);

@@ -9,9 +9,8 @@
 #include "menu/shop/BasePack.h"
 #include "menu/shop/FreeOffer.h"
 #include "state/GameDatas.h"
-#include "widgets/currency/CurrencyArt.h"
 #include "widgets/currency/Purchase.h"
-#include "widgets/flight/ObjectUI_Fly_Manager.h"
+#include "widgets/currency/TextIcon.h"
 
 namespace redoubt {
 
@@ -21,8 +20,6 @@ public:
     GoldShopElement();
 
 private:
-    static constexpr int kFlyingIcons = 20;
-
     void OnCreate() override;
     void OnEnable() override;
     void RefreshButtons();
@@ -30,11 +27,12 @@ private:
     void ClaimFree();
     void GrantGold();
 
-    const BasePack goldPack = BasePack::Named(Settings().Text("basePack"));
+    const GoldPack goldPack{Settings().Text("basePack")};
     Widget& center = Find<Widget>("center");
-    /// An offer has one of these two.
+    /// An offer has either this or the two buttons, of which one is shown.
     std::optional<FreeOffer> freeOffer_;
     Button* obj_Buy = nullptr;
+    Button* obj_BuyHide = nullptr;
 };
 
 REGISTER_COMPONENT(GoldShopElement);
@@ -43,7 +41,11 @@ GoldShopElement::GoldShopElement() {
     Find<Label>("txt_Gold").SetText(ToText(goldPack.amount));
     if (goldPack.price > 0) {
         obj_Buy = &Bind("obj_Buy", "Claim", &GoldShopElement::Claim);
-        Find<Label>("txt_Price").SetText(WithIcon(CurrencyType::GEM, goldPack.price));
+        obj_BuyHide = &Bind("obj_BuyHide", "Claim", &GoldShopElement::Claim);
+        const std::string price = TextIcon::AddIcon(ToText(goldPack.price), TextIcon::gem);
+        Find<Label>("txt_Price").SetText(price);
+        Find<Label>("txt_PriceHide").SetText(price);
+        obj_BuyHide->SetGreyed(true);
     } else {
         Button& btn_freeClaim = Bind("btn_freeClaim", "ClaimFree", &GoldShopElement::ClaimFree);
         freeOffer_.emplace(GameDatas::timeClaimFreeGold_Target, btn_freeClaim, Find<Label>("txt_time"));
@@ -61,7 +63,9 @@ void GoldShopElement::OnEnable() {
 }
 
 void GoldShopElement::RefreshButtons() {
-    obj_Buy->SetGreyed(!CanAfford(CurrencyType::GEM, goldPack.price));
+    const bool isAffordable = CanAfford(CurrencyType::GEM, goldPack.price);
+    obj_Buy->node.SetActive(isAffordable);
+    obj_BuyHide->node.SetActive(!isAffordable);
 }
 
 void GoldShopElement::Claim() {
@@ -75,8 +79,7 @@ void GoldShopElement::ClaimFree() {
 }
 
 void GoldShopElement::GrantGold() {
-    GameDatas::Gold.Add(goldPack.amount);
-    ObjectUI_Fly_Manager::ToCounter(kFlyingIcons, center, CurrencyType::GOLD);
+    goldPack.Goods().PayFrom(center);
     center.Sibling<Animator>().Play("punch");
 }
 

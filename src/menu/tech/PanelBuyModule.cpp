@@ -20,9 +20,13 @@ void PanelBuyModule::Reveal(const std::vector<ItemTechSystemData>& modules) {
     for (int index = 0; index < std::ssize(modules); ++index) {
         Node& item = ItemTechView::Create(modules[index], itemTechModules.node).node;
         const int diagonal = index / columns + index % columns;
-        item.SetScale(0);
-        Tween::Scale(item, 1, kGrowSeconds).Ease(EasingType::Linear).Delay(diagonal * delayBetweenItems);
+        ScaleToOne(item, diagonal * delayBetweenItems);
     }
+}
+
+void PanelBuyModule::ScaleToOne(Node& item, float delay) {
+    item.SetScale(0);
+    Tween::Scale(item, 1, kGrowSeconds).Ease(EasingType::Linear).Delay(delay);
 }
 
 }  // namespace redoubt

@@ -18,6 +18,8 @@ public:
 private:
     static constexpr float kGrowSeconds = 0.3f;
 
+    static void ScaleToOne(Node& item, float delay);
+
     Widget& itemTechModules = Find<Widget>("itemTechModules");
     const int columns = itemTechModules.Rules().columns;
     const float delayBetweenItems = Settings().Float("delayBetweenItems");

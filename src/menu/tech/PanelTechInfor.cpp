@@ -15,7 +15,7 @@ std::string NameOf(NamedEnum auto member) {
 REGISTER_COMPONENT(PanelTechInfor);
 
 PanelTechInfor::PanelTechInfor() {
-    Bind("btn_dismiss", "ClosePanelInfor", [this] { node.SetActive(false); });
+    Bind("btn_dismiss", "Close", [this] { node.SetActive(false); });
 }
 
 void PanelTechInfor::SetUp(const ItemTechSystemData& module) {

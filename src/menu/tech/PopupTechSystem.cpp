@@ -21,6 +21,8 @@ namespace redoubt {
 class PopupTechSystem : public UIPanel {
 public:
     PopupTechSystem() {
+        Bind("btnHelp", "OpenPanelInfor", &PopupTechSystem::OpenPanelInfor);
+        Bind("panelInfor/btn_dismiss", "ClosePanelInfor", &PopupTechSystem::ClosePanelInfor);
         filter_.onChanged.Connect(*this, [this] { LoadDataTech(); });
     }
 
@@ -52,9 +54,16 @@ private:
 
     void LoadDataTech() {
         tabTechs[scrollRect.Page()]->Show(filter_);
+        ChangeTxtCountTech();
+    }
+
+    void ChangeTxtCountTech() {
         const int count = static_cast<int>(TechSystemStorage::LoadData().items.size());
         txtCountTech.SetText(LanguageManager::Format("tech_count", count, maxSlotTech));
     }
+
+    void OpenPanelInfor() { panelInfor.SetActive(true); }
+    void ClosePanelInfor() { panelInfor.SetActive(false); }
 
     void ShowPrices() {
         ShowPrice(btnBuyX1_, TechSystemSO::Shared().priceBuyX1);
@@ -84,6 +93,7 @@ private:
     PagedView& scrollRect = Find<PagedView>("scrollRect");
     std::vector<TechShelf*> tabTechs = scrollRect.node.GetAllInChildren<TechShelf>();
     Label& txtCountTech = Find<Label>("txtCountTech");
+    Node& panelInfor = Find("panelInfor");
     TechFilter& filter_ = Find<TechFilter>("TechFilter");
     PanelBuyModule& panelBuyModule_ = Find<PanelBuyModule>("PanelBuyModule");
     std::vector<Button*> tabButtons_ = BindAll("btnTab", "OpenTab", &PopupTechSystem::OpenTab);

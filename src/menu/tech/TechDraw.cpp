@@ -1,5 +1,8 @@
 #include "menu/tech/TechDraw.h"
 
+#include <tuple>
+#include <utility>
+
 #include "framework/helpers/Extensions.h"
 #include "state/GameDatas.h"
 #include "state/TechSystemStorage.h"
@@ -20,9 +23,15 @@ constexpr int kTickets = 1000;
 constexpr int kRareBelow = 25;
 constexpr int kUnCommonBelow = 315;
 
-TypeTech RollTechOf(TypeClassTechSystem techClass) {
-    return static_cast<TypeTech>(static_cast<int>(techClass) * kTechsPerClass +
-                                 Random::Range(0, kTechsPerClass));
+template <NamedEnum Enum>
+Enum GetRandomEnumValue() {
+    return Extensions::RandomValue(EnumValues<Enum>());
+}
+
+std::pair<TypeClassTechSystem, TypeTech> RollRandomTech() {
+    const auto techClass = GetRandomEnumValue<TypeClassTechSystem>();
+    const int first = static_cast<int>(techClass) * kTechsPerClass;
+    return {techClass, static_cast<TypeTech>(first + Random::Range(0, kTechsPerClass))};
 }
 
 TypeRarityTech RarityAt(int pity) {
@@ -44,8 +53,7 @@ TypeRarityTech RollRarity() {
 
 ItemTechSystemData TechDraw::Roll() {
     ItemTechSystemData module;
-    module.typeClassTechSystem = Extensions::RandomValue(EnumValues<TypeClassTechSystem>());
-    module.typeTech = RollTechOf(module.typeClassTechSystem);
+    std::tie(module.typeClassTechSystem, module.typeTech) = RollRandomTech();
     module.typeRarityTech = RollRarity();
     module.level = 1;
     module.isUniqueEffect = Extensions::Chance(kUniqueEffectPercent);

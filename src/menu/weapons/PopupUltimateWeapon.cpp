@@ -13,13 +13,26 @@
 
 namespace redoubt {
 
+/// The button that leads to the next weapon.
+class UnlockUWElement : public UnlockPrice {
+public:
+    UnlockUWElement() : UnlockPrice("txtPrice") { Bind(Sibling<Button>(), "OnBuy", &UnlockUWElement::OnBuy); }
+
+    /// The popup sets it.
+    TabUltimateChoose* tabUltimateChoose = nullptr;
+
+private:
+    void OnBuy() { tabUltimateChoose->node.SetActive(true); }
+};
+
+REGISTER_COMPONENT(UnlockUWElement);
+
 /// The armoury: the ultimate weapons that the player owns, and the way to the next one.
 class PopupUltimateWeapon : public UIPanel {
 public:
     PopupUltimateWeapon() {
-        Bind("UnlockUWElement", "OnBuy", [this] { tabUltimateChoose.node.SetActive(true); });
-        tabUltimateChoose.onChosen.Connect(
-            *this, [this](const SO_UW_Base& weapon) { tabUltimateInfor.SetData(weapon); });
+        Find<UnlockUWElement>("UnlockUWElement").tabUltimateChoose = &tabUltimateChoose;
+        tabUltimateChoose.tabUltimateInfor = &Find<TabUltimateInfor>("tabUltimateInfor");
     }
 
     UiPanelType GetId() const override { return UiPanelType::PopupUltimateWeapon; }
@@ -27,8 +40,8 @@ public:
 private:
     void OnCreate() override {
         for (const SO_UW_Base* weapon : Cfg().UWCtrl.datas.ultimateWeapons) {
-            auto& row = Layout::Instantiate<UW_UpgradeElement>("weapons/UW_UpgradeElement", content.node);
-            row.SetData(WeaponCellData(weapon));
+            auto& row = Layout::Instantiate<UW_UpgradeElement>(uW_UpgradeElement, content.node);
+            row.SetData(UW_UpgradeCellData(weapon));
             upgradeUWElements.push_back(&row);
         }
         EventDispatcher::AddEvent(EventID::OnUnlockUltimateWeapon, this, &PopupUltimateWeapon::OnUnlocked);
@@ -38,6 +51,8 @@ private:
         UIPanel::OnAppear();
         Refresh();
     }
+
+    void OnOpenUltimate() { tabUltimateChoose.node.SetActive(true); }
 
     void OnUnlocked(const EventPayload& id) {
         tabUltimateChoose.CloseTab();
@@ -49,13 +64,13 @@ private:
 
     void Refresh() {
         for (UW_UpgradeElement* row : upgradeUWElements) row->CheckUnlock();
-        empty_.SetActive(Cfg().UWCtrl.datas.CountUnlock() == 0);
+        empty_.node.SetActive(Cfg().UWCtrl.datas.CountUnlock() == 0);
     }
 
     TabUltimateChoose& tabUltimateChoose = Find<TabUltimateChoose>("tabUltimateChoose");
-    TabUltimateInfor& tabUltimateInfor = Find<TabUltimateInfor>("tabUltimateInfor");
+    std::string uW_UpgradeElement = Settings().Text("uW_UpgradeElement");
     ScrollView& content = Find<ScrollView>("content");
-    Node& empty_ = Find("empty");
+    Button& empty_ = Bind("empty", "OnOpenUltimate", &PopupUltimateWeapon::OnOpenUltimate);
     std::vector<UW_UpgradeElement*> upgradeUWElements;
 };
 

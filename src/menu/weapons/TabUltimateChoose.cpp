@@ -11,9 +11,9 @@ REGISTER_COMPONENT(TabUltimateChoose);
 
 void TabUltimateChoose::OnCreate() {
     for (const SO_UW_Base* weapon : Cfg().UWCtrl.datas.ultimateWeapons) {
-        auto& option = Layout::Instantiate<UWoptionElement>("weapons/UWoptionElement", content);
-        option.SetData(WeaponCellData(weapon));
-        option.OnClick.Connect(*this, [this](const SO_UW_Base& chosen) { onChosen(chosen); });
+        auto& option = Layout::Instantiate<UWoptionElement>(uWoptionElement, content);
+        option.SetData(UWoptionElementCellData(weapon));
+        option.OnClick.Connect(*this, [this](const SO_UW_Base& chosen) { OpenTabInforUW(chosen); });
         options_.push_back(&option);
     }
 }

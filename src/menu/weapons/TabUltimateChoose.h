@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "menu/weapons/TabUltimateInfor.h"
 #include "menu/weapons/UWoptionElement.h"
 
 namespace redoubt {
@@ -13,12 +14,15 @@ public:
 
     void CloseTab() { node.SetActive(false); }
 
-    Signal<const SO_UW_Base&> onChosen;
+    /// The popup sets it.
+    TabUltimateInfor* tabUltimateInfor = nullptr;
 
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OpenTabInforUW(const SO_UW_Base& weapon) { tabUltimateInfor->SetData(weapon); }
 
+    std::string uWoptionElement = Settings().Text("uWoptionElement");
     Node& content = Find("content");
     std::vector<UWoptionElement*> options_;
 };

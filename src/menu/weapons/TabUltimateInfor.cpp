@@ -13,7 +13,7 @@ namespace redoubt {
 
 REGISTER_COMPONENT(TabUltimateInfor);
 
-TabUltimateInfor::TabUltimateInfor() {
+TabUltimateInfor::TabUltimateInfor() : UnlockPrice("txt_price") {
     Bind("btn_dismiss", "CLoseTab", &TabUltimateInfor::CLoseTab);
     Bind("btnBuy", "OnBuy", &TabUltimateInfor::OnBuy);
 }

@@ -2,13 +2,13 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "framework/actors/GameActor.h"
+#include "menu/weapons/UnlockPrice.h"
 #include "rules/weapons/SO_UW_Base.h"
 
 namespace redoubt {
 
 /// The detail of a locked weapon, where it is bought.
-class TabUltimateInfor : public GameActor {
+class TabUltimateInfor : public UnlockPrice {
 public:
     TabUltimateInfor();
 

@@ -21,7 +21,7 @@ void UW_PropertyElementUI::SetData(const SO_UW_Base& weapon, int position) {
 
 void UW_PropertyElementUI::OnCreate() {
     EventDispatcher::AddEvent(EventID::OnUpgradeSubjectSuccessLab, this, &UW_PropertyElementUI::Refresh);
-    EventDispatcher::AddEvent(EventID::OnPowerStoneChanged, this, &UW_PropertyElementUI::Refresh);
+    EventDispatcher::AddEvent(EventID::OnPowerStoneChanged, this, &UW_PropertyElementUI::CheckUpgrade);
 }
 
 void UW_PropertyElementUI::BtnBuy() {
@@ -47,7 +47,11 @@ void UW_PropertyElementUI::Refresh() {
 
     txt_price.SetText(isMax ? LanguageManager::GetText("weapon_level_max")
                             : LanguageManager::Format("weapon_price", price()));
-    btnBuy_.SetGreyed(isMax || !CanAfford(CurrencyType::POWER_STONE, price()));
+    CheckUpgrade();
+}
+
+void UW_PropertyElementUI::CheckUpgrade() {
+    btnUnBuy.Show(IsMaxLevel() || !CanAfford(CurrencyType::POWER_STONE, price()));
 }
 
 float UW_PropertyElementUI::LabBonus() const {

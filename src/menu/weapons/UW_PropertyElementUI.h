@@ -4,12 +4,15 @@
 #include "engine/ui/ProgressBar.h"
 #include "framework/actors/GameActor.h"
 #include "rules/weapons/SO_UW_Base.h"
+#include "widgets/currency/GreyOverlay.h"
 
 namespace redoubt {
 
 /// One stat of a weapon, with the button that raises it for power stones.
 class UW_PropertyElementUI : public GameActor {
 public:
+    UW_PropertyElementUI() { Bind("btnBuy", "BtnBuy", &UW_PropertyElementUI::BtnBuy); }
+
     /// `position` is the stat's place in the weapon's lists.
     void SetData(const SO_UW_Base& weapon, int position);
 
@@ -18,6 +21,7 @@ private:
     void OnEnable() override { Refresh(); }
     void BtnBuy();
     void Refresh();
+    void CheckUpgrade();
 
     bool IsMaxLevel() const { return data->Level()[index] >= data->LevelMax()[index]; }
     int price() const { return data->GetPrice(0)[index]; }
@@ -31,7 +35,7 @@ private:
     Label& txt_price = Find<Label>("txt_price");
     Label& txtNext_ = Find<Label>("txtNext");
     ProgressBar& levelBar_ = Find<ProgressBar>("levelBar");
-    Button& btnBuy_ = Bind("btnBuy", "BtnBuy", &UW_PropertyElementUI::BtnBuy);
+    GreyOverlay btnUnBuy{Find("btnUnBuy")};
 };
 
 }  // namespace redoubt

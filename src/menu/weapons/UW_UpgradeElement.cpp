@@ -8,7 +8,7 @@ namespace redoubt {
 
 REGISTER_COMPONENT(UW_UpgradeElement);
 
-void UW_UpgradeElement::SetData(const WeaponCellData& data) {
+void UW_UpgradeElement::SetData(const UW_UpgradeCellData& data) {
     WeaponCell::SetData(data);
     const SO_UW_Base& weapon = *data.Data;
     txt_title.SetText(weapon.Name());

@@ -9,7 +9,7 @@ class UW_UpgradeElement : public WeaponCell {
 public:
     UW_UpgradeElement() { Bind("btnIcon", "ClickOnIcon", &UW_UpgradeElement::ClickOnIcon); }
 
-    void SetData(const WeaponCellData& data) override;
+    void SetData(const UW_UpgradeCellData& data) override;
     UW_ID Id() const { return _data.Data->id; }
     void CheckUnlock() { node.SetActive(_data.Data->isUnlock()); }
 

@@ -10,7 +10,7 @@ UWoptionElement::UWoptionElement() {
     Bind(Sibling<Button>(), "OnShowInforUW", [this] { OnClick(*_data.Data); });
 }
 
-void UWoptionElement::SetData(const WeaponCellData& data) {
+void UWoptionElement::SetData(const UWoptionElementCellData& data) {
     WeaponCell::SetData(data);
     icon.SetPicture(data.Data->iconUW);
     txtContent.SetText(data.Data->Name());

@@ -10,7 +10,7 @@ class UWoptionElement : public WeaponCell {
 public:
     UWoptionElement();
 
-    void SetData(const WeaponCellData& data) override;
+    void SetData(const UWoptionElementCellData& data) override;
     void CheckActive() { node.SetActive(!_data.Data->isUnlock()); }
 
     Signal<const SO_UW_Base&> OnClick;

@@ -14,6 +14,8 @@ struct WeaponCellData : BaseUICellData {
     const SO_UW_Base* Data;
 };
 
+using UW_UpgradeCellData = WeaponCellData;
+using UWoptionElementCellData = WeaponCellData;
 using WeaponCell = BaseUICellView<WeaponCellData>;
 
 }  // namespace redoubt

@@ -11,7 +11,7 @@ REGISTER_COMPONENT(TabUpgradeFactory);
 void TabUpgradeFactory::SetData(const SO_UpgradeData& data) {
     for (const SO_UpgradeInforData* stat : data.GetAllUpgradeInforTower()) {
         auto& row = Layout::Instantiate<UpgraderFactoryElement>(upgraderFactoryCellView, parent);
-        row.SetData({{}, stat});
+        row.SetData(UpgraderFactoryCellData{{}, stat});
         elementUpgraders.push_back(&row);
     }
     upgraderClusterUpgrade.SetData(data, upgradeGroup);

@@ -32,9 +32,13 @@ void TabUpgraderManager::OnRefreshClusterUpgrader() {
 }
 
 void TabUpgraderManager::OnStart() {
+    BuildData();
+    ChangeTab(0);
+}
+
+void TabUpgraderManager::BuildData() {
     const SO_UpgradeTowerManager& table = Cfg().upgraderCtrl.UpgradeManager();
     for (TabUpgradeFactory* tab : tabUpgrades) tab->SetData(table.GetUpgradeDataByKey(tab->upgradeGroup));
-    ChangeTab(0);
 }
 
 }  // namespace redoubt

@@ -18,6 +18,7 @@ public:
 
 private:
     void OnStart() override;
+    void BuildData();
 
     std::vector<Button*> animatorBtns = BindAll("animatorBtns", "ChangeTab", &TabUpgraderManager::ChangeTab);
     int indexTab = -1;

@@ -34,7 +34,7 @@ void UpgraderClusterUpgradeTab::SetData(const SO_UpgradeData& data, UpgraderGrou
 void UpgraderClusterUpgradeTab::InitInforUpgradeGroup() {
     if (!UpgradeData) return;
 
-    SkipOwnedClusters();
+    CheckUnlockClusterUpgrade();
     const ClusterUpgradeInfor* cluster = OnOffer();
     if (cluster) Show(*cluster);
     node.SetActive(cluster != nullptr);
@@ -45,8 +45,10 @@ void UpgraderClusterUpgradeTab::OnCreate() {
 }
 
 void UpgraderClusterUpgradeTab::OnClickBuy() {
-    if (!TryPay(CurrencyType::GOLD, static_cast<float>(price))) return;
+    if (TryPay(CurrencyType::GOLD, static_cast<float>(price))) OnBuySuccess();
+}
 
+void UpgraderClusterUpgradeTab::OnBuySuccess() {
     GameDatas::countUpgraderTime.Add(1);
     UpgradeCluster(*OnOffer());
     InitInforUpgradeGroup();
@@ -55,16 +57,14 @@ void UpgraderClusterUpgradeTab::OnClickBuy() {
 }
 
 void UpgraderClusterUpgradeTab::OnRefreshUI() {
-    const bool isShort = !CanAfford(CurrencyType::GOLD, static_cast<float>(price));
-    btnUnBuy.SetActive(isShort);
-    btn_buy.SetGreyed(isShort);
+    btnUnBuy.ShowIfShort(CurrencyType::GOLD, static_cast<float>(price));
 }
 
 const ClusterUpgradeInfor* UpgraderClusterUpgradeTab::OnOffer() const {
     return UpgradeData->GetSingleUpgradeByLevelUnlock(GameDatas::GetLevelUpgraderGroupTower(upgraderGroupID));
 }
 
-void UpgraderClusterUpgradeTab::SkipOwnedClusters() {
+void UpgraderClusterUpgradeTab::CheckUnlockClusterUpgrade() {
     while (const ClusterUpgradeInfor* cluster = OnOffer()) {
         if (!IsEveryStatRaised(*cluster)) {
             if (!GameDatas::IsUnlockClusterUpgrader(cluster->upgraderCategory)) return;

@@ -4,6 +4,8 @@
 
 namespace redoubt {
 
+using UpgraderFactoryCellData = UpgradeCellData;
+
 /// A workshop row: permanent levels of one stat, for gold.
 class UpgraderFactoryElement : public UpgradeRow {
 public:

@@ -1,11 +1,10 @@
 #include "widgets/currency/CurrencyArt.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <cctype>
 
 #include "framework/helpers/Extensions.h"
+#include "widgets/currency/TextIcon.h"
 
 namespace redoubt {
 namespace {
@@ -16,6 +15,12 @@ std::string PictureName(CurrencyType type) {
     return "currency/" + name;
 }
 
+std::string TagOf(CurrencyType type) {
+    if (type == CurrencyType::GOLD) return std::string(TextIcon::gold);
+    if (type == CurrencyType::GEM) return std::string(TextIcon::gem);
+    return "<sprite=" + PictureName(type) + ">";
+}
+
 }  // namespace
 
 Picture PictureOf(CurrencyType type) {
@@ -23,7 +28,7 @@ Picture PictureOf(CurrencyType type) {
 }
 
 std::string WithIcon(CurrencyType type, std::string_view text) {
-    return fmt::format("<sprite={}> {}", PictureName(type), text);
+    return TextIcon::AddIcon(text, TagOf(type));
 }
 
 std::string WithIcon(CurrencyType type, float amount) {

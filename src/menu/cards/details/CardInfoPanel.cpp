@@ -15,6 +15,7 @@ void CardInfoPanel::InitData(const Card_SO& card) {
     ShowStars(objs_Stars, card);
     ShowStats();
     ShowUpgrade();
+    CheckGemUpgrader();
 }
 
 int CardInfoPanel::gemUpgrade() const {
@@ -43,6 +44,10 @@ void CardInfoPanel::ShowUpgrade() {
     obj_buttonContainer.SetActive(HasCopiesToUpgrade());
 
     txt_priceGem.SetText(ToText(gemUpgrade()));
+}
+
+void CardInfoPanel::CheckGemUpgrader() {
+    btnUnBuy.ShowIfShort(CurrencyType::GEM, gemUpgrade());
     price_.SetActive(gemUpgrade() > 0);
     panelUpgradeFree.SetActive(gemUpgrade() == 0);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "framework/panels/UIPanel.h"
 #include "menu/cards/CardLooks.h"
+#include "widgets/currency/GreyOverlay.h"
 
 namespace redoubt {
 
@@ -25,6 +26,7 @@ protected:
 private:
     void ShowStats();
     void ShowUpgrade();
+    void CheckGemUpgrader();
 
     RarityFrames frames_{node, "obj_"};
     std::vector<Node*> objs_Stars = FindAll("objs_Stars");
@@ -41,6 +43,7 @@ private:
     Node& obj_txt_collect = Find("obj_txt_collect");
     Node& obj_buttonContainer = Find("obj_buttonContainer");
     Node& panelUpgradeFree = Find("panelUpgradeFree");
+    GreyOverlay btnUnBuy{Find("btnUnBuy")};
     Node& price_ = Find("price");
 };
 

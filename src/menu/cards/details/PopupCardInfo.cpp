@@ -14,7 +14,10 @@ namespace redoubt {
 /// The details of an owned card, where it is equipped and levelled up.
 class PopupCardInfo : public CardInfoPanel {
 public:
-    PopupCardInfo() { Bind("btn_upgradeAds", "BtnUpgradeUsingAds", &PopupCardInfo::BtnUpgradeUsingAds); }
+    PopupCardInfo() {
+        Bind("obj_btnUpgradeGem", "BtnUpgradeUsingResource", &PopupCardInfo::BtnUpgradeUsingResource);
+        Bind("btn_upgradeAds", "BtnUpgradeUsingAds", &PopupCardInfo::BtnUpgradeUsingAds);
+    }
 
     UiPanelType GetId() const override { return UiPanelType::PopupCardInfo; }
     void InitData(const Card_SO& card) override;
@@ -30,8 +33,6 @@ private:
     Label& txt_buttonEquipOrUnEquip = Find<Label>("txt_buttonEquipOrUnEquip");
     Animator& portrait_ = Find<Animator>("portrait");
     Button& equip_ = Bind("btn_equip", "BtnEquipOrUnEquip", &PopupCardInfo::BtnEquipOrUnEquip);
-    Button& obj_btnUpgradeGem =
-        Bind("obj_btnUpgradeGem", "BtnUpgradeUsingResource", &PopupCardInfo::BtnUpgradeUsingResource);
 };
 
 REGISTER_COMPONENT(PopupCardInfo);
@@ -39,7 +40,6 @@ REGISTER_COMPONENT(PopupCardInfo);
 void PopupCardInfo::InitData(const Card_SO& card) {
     CardInfoPanel::InitData(card);
     CheckEquipOrUnEquip();
-    obj_btnUpgradeGem.SetGreyed(!CanAfford(CurrencyType::GEM, gemUpgrade()));
 }
 
 void PopupCardInfo::CheckEquipOrUnEquip() {

@@ -9,11 +9,17 @@ namespace redoubt {
 
 REGISTER_COMPONENT(BallUnlock);
 
-void BallUnlock::Roll(std::function<void()> onRisen) {
-    rolling_ = Run(AnimateBall(std::move(onRisen)));
+void BallUnlock::RollX1(const Card_SO& card, Action onEnd) {
+    data = &card;
+    rolling_ = Run(AnimateBall(&BallUnlock::OnSuccessRollX1, std::move(onEnd)));
 }
 
-Routine BallUnlock::AnimateBall(std::function<void()> onRisen) {
+void BallUnlock::RollX5(const CardList& cards, Action onEnd) {
+    listcard = cards;
+    rolling_ = Run(AnimateBall(&BallUnlock::OnSuccessRollX5, std::move(onEnd)));
+}
+
+Routine BallUnlock::AnimateBall(void (BallUnlock::*onSuccess)(), Action onEnd) {
     const auto pictures = Words(iconBall);
     imgBall.SetPicture(pictures[Random::Looks().Range(0, static_cast<int>(pictures.size()))]);
     animator_.Play("Roll");
@@ -21,7 +27,8 @@ Routine BallUnlock::AnimateBall(std::function<void()> onRisen) {
 
     animator_.Play("Open");
     AudioManager::PlaySoundStatic("card_reveal");
-    onRisen();
+    (this->*onSuccess)();
+    onEnd();
 }
 
 }  // namespace redoubt

@@ -40,10 +40,10 @@ PanelUnlockNewCard::PanelUnlockNewCard() : places_(FindAll<RevealedCard>("Reveal
     Bind("btn_continue", "OnClickBtnClose", &PanelUnlockNewCard::OnClickBtnClose);
 }
 
-void PanelUnlockNewCard::ShowCards(const CardList& cards) {
+void PanelUnlockNewCard::Deal(const CardList& cards, float scale) {
     for (RevealedCard* place : places_) place->node.SetActive(false);
     node.SetActive(true);
-    table_.SetScale(cards.size() == 1 ? scaleOfOne_ : scaleOfMany_);
+    table_.SetScale(scale);
     for (std::size_t i = 0; i < cards.size(); ++i) places_.at(i)->Deal(*cards[i]);
     Run(TurnOver(cards.size()));
 }

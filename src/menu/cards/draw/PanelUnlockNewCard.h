@@ -15,10 +15,12 @@ public:
     PanelUnlockNewCard();
 
     /// The cards have been granted already.
-    void ShowCards(const CardList& cards);
+    void ShowCard(const Card_SO& card) { Deal({&card}, scaleOfOne_); }
+    void Show5Card(const CardList& cards) { Deal(cards, scaleOfMany_); }
     void OnClickBtnClose() { node.SetActive(false); }
 
 private:
+    void Deal(const CardList& cards, float scale);
     Routine TurnOver(std::size_t count);
 
     const float secondsPerCard_ = Settings().Float("secondsPerCard");

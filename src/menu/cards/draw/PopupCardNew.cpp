@@ -15,6 +15,7 @@
 #include "rules/progress/QuestEventManager.h"
 #include "state/GameDatas.h"
 #include "widgets/currency/CurrencyArt.h"
+#include "widgets/currency/GreyOverlay.h"
 #include "widgets/currency/Purchase.h"
 
 namespace redoubt {
@@ -38,10 +39,11 @@ private:
     /// A small pool gives fewer cards for the same price, and the button says so.
     std::size_t CardsInBigDraw() const { return std::min(cardsUnlockList.size(), kMostCardsInDraw); }
     bool PayForDraw(int price);
-    void Draw(const CardList& cards);
+    void Grant(const CardList& cards);
     void GetListCard();
     void CheckBtnUnRoll();
     void ShowRolling(bool isRolling);
+    void RollEnd() { ShowRolling(false); }
 
     const CardShopTable& table_ = CardShopTable::Get();
     /// The cards that a draw can give now.
@@ -52,6 +54,8 @@ private:
     Node& obj_ListCard = Find("obj_ListCard");
     Node& panelIsRollingx1 = Find("panelIsRollingx1");
     Node& panelIsRollingx5 = Find("panelIsRollingx5");
+    GreyOverlay btnUnRollX1{Find("btnUnRollX1")};
+    GreyOverlay btnUnRollX5{Find("btnUnRollX5")};
     Label& bigDrawCount_ = Find<Label>("obj_BtnRollX5/txt_count");
     Node& emptyHint_ = Find("emptyHint");
     Button& obj_BtnRollX1 = Bind("obj_BtnRollX1", "OnClickbtnRollX1", &PopupCardNew::OnClickbtnRollX1);
@@ -61,6 +65,7 @@ private:
 REGISTER_COMPONENT(PopupCardNew);
 
 PopupCardNew::PopupCardNew() {
+    ballUnlock.obj_newCard = &obj_newCard;
     Bind("btn_list", "OnClickBtnListCard", &PopupCardNew::OnClickBtnListCard);
     Bind("btn_closeDraw", "OnClickClose", &PopupCardNew::OnClickClose);
     Find<Label>("obj_BtnRollX1/txt_price").SetText(WithIcon(CurrencyType::GEM, table_.priceRollX1));
@@ -76,7 +81,12 @@ void PopupCardNew::OnAppear() {
 }
 
 void PopupCardNew::OnClickbtnRollX1() {
-    if (PayForDraw(table_.priceRollX1)) Draw({Extensions::RandomValue(cardsUnlockList)});
+    if (!PayForDraw(table_.priceRollX1)) return;
+
+    const Card_SO* card = Extensions::RandomValue(cardsUnlockList);
+    ShowRolling(true);
+    ballUnlock.RollX1(*card, [this] { RollEnd(); });
+    Grant({card});
 }
 
 void PopupCardNew::OnClickbtnRollX3() {
@@ -84,7 +94,9 @@ void PopupCardNew::OnClickbtnRollX3() {
     CardList cards = cardsUnlockList;
     Random::Shuffle(cards);
     cards.resize(CardsInBigDraw());
-    Draw(cards);
+    ShowRolling(true);
+    ballUnlock.RollX5(cards, [this] { RollEnd(); });
+    Grant(cards);
 }
 
 void PopupCardNew::OnClickBtnListCard() {
@@ -99,7 +111,7 @@ bool PopupCardNew::PayForDraw(int price) {
     return !ballUnlock.isRoll() && !cardsUnlockList.empty() && TryPay(CurrencyType::GEM, price);
 }
 
-void PopupCardNew::Draw(const CardList& cards) {
+void PopupCardNew::Grant(const CardList& cards) {
     for (const Card_SO* card : cards) {
         if (card->isUnlock()) {
             card->SetAmountCard(card->amountCard() + 1);
@@ -112,12 +124,6 @@ void PopupCardNew::Draw(const CardList& cards) {
     }
     GetListCard();
     CheckBtnUnRoll();
-
-    ShowRolling(true);
-    ballUnlock.Roll([this, cards] {
-        obj_newCard.ShowCards(cards);
-        ShowRolling(false);
-    });
 }
 
 void PopupCardNew::GetListCard() {
@@ -135,8 +141,8 @@ void PopupCardNew::GetListCard() {
 }
 
 void PopupCardNew::CheckBtnUnRoll() {
-    obj_BtnRollX1.SetGreyed(!CanAfford(CurrencyType::GEM, table_.priceRollX1));
-    obj_BtnRollX5.SetGreyed(!CanAfford(CurrencyType::GEM, table_.priceRollX5));
+    btnUnRollX1.ShowIfShort(CurrencyType::GEM, table_.priceRollX1);
+    btnUnRollX5.ShowIfShort(CurrencyType::GEM, table_.priceRollX5);
 }
 
 void PopupCardNew::ShowRolling(bool isRolling) {

@@ -41,10 +41,11 @@ void TabCardCtrl::OnCreate() {
 }
 
 void TabCardCtrl::InitEvent() {
-    for (const EventID id : {EventID::OnSetChanged, EventID::OnLevelCardChanged, EventID::OnAmountCardChanged,
-                             EventID::OnNewCardUnlock}) {
+    for (const EventID id :
+         {EventID::OnLevelCardChanged, EventID::OnAmountCardChanged, EventID::OnNewCardUnlock}) {
         EventDispatcher::AddEvent(id, this, &TabCardCtrl::RefreshCards);
     }
+    EventDispatcher::AddEvent(EventID::OnSetChanged, this, &TabCardCtrl::UpdateStatusEquip);
     EventDispatcher::AddEvent(EventID::OnSetChanged, this, &TabCardCtrl::ShowSet);
     EventDispatcher::AddEvent(EventID::OnRefreshUnlockSlotCard, this, &TabCardCtrl::RefreshSlots);
     EventDispatcher::AddEvent(EventID::OnUpgradeSubjectSuccess_SubjectId, this,
@@ -102,6 +103,10 @@ void TabCardCtrl::ShowSet() {
         view->node.SetActive(isPlaced);
     }
     equippedCount_.SetText(ToText(EquippedCards()) + "/" + ToText(OpenSlots()));
+}
+
+void TabCardCtrl::UpdateStatusEquip() {
+    for (CardElement* view : cards_Iventory) view->UpdateStatusEquip();
 }
 
 void TabCardCtrl::RefreshSlots() {

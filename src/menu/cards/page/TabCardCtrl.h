@@ -30,6 +30,7 @@ private:
     void AddSlots();
     void ShowIventory();
     void ShowSet();
+    void UpdateStatusEquip();
     void RefreshSlots();
     void RefreshCards();
     void OnResearchFinished(const EventPayload& subject);
