@@ -53,9 +53,9 @@ TEST_F(CardsJourney, ADrawIsPaidOnceAndKeptEvenIfTheGameEndsBeforeTheReveal) {
     Tap("OnClickbtnRollX1");
     Tap("OnClickbtnRollX3");
     EXPECT_EQ(OwnedCards(), 0);
- EXPECT_TRUE(Shows("btnUnRollX1"));
+    EXPECT_TRUE(Shows("btnUnRollX1"));
 
- GameDatas::Gem.Set(2 * Prices().priceRollX5);
+    GameDatas::Gem.Set(2 * Prices().priceRollX5);
     for (const char* button : {"OnClickbtnRollX3", "OnClickbtnRollX3", "OnClickbtnRollX1",
                                "OnClickBtnListCard", "PopupCardNew/OnClickClose"}) {
         game.Tap(button);

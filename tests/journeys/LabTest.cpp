@@ -34,10 +34,10 @@ TEST_F(LabJourney, AResearchTakesItsGoldAndFinishesWhileTheGameIsClosed) {
     StartFirstSubject();
     EXPECT_EQ(GameDatas::Gold(), Price() - 1);
     EXPECT_FALSE(Shows("obj_BgOnline"));
- const std::size_t greyRows = game.Widgets("obj_NoBuy").size();
+    const std::size_t greyRows = game.Widgets("obj_NoBuy").size();
 
- GameDatas::Gold.Add(1);
- EXPECT_LT(game.Widgets("obj_NoBuy").size(), greyRows);
+    GameDatas::Gold.Add(1);
+    EXPECT_LT(game.Widgets("obj_NoBuy").size(), greyRows);
     Tap("OnClickUpgrade");
     EXPECT_EQ(GameDatas::Gold(), 0);
     EXPECT_FALSE(Shows("subjectManager"));

@@ -33,11 +33,11 @@ protected:
 TEST_F(WeaponScreensTest, AnUnlockTakesItsPriceAndRaisesTheNext) {
     OpenWith(54);
     EXPECT_THAT(TextOf("UnlockUWElement/txtPrice"), StartsWith("5 "));
- EXPECT_FALSE(Shows("UnlockUWElement/btnUnBuy"));
+    EXPECT_FALSE(Shows("UnlockUWElement/btnUnBuy"));
     BuyFirstOption();
     EXPECT_EQ(TextOf("UW_UpgradeElement/txt_title"), "Tomahawk");
     EXPECT_THAT(TextOf("UnlockUWElement/txtPrice"), StartsWith("50 "));
- EXPECT_TRUE(Shows("UnlockUWElement/btnUnBuy"));
+    EXPECT_TRUE(Shows("UnlockUWElement/btnUnBuy"));
 
     BuyFirstOption();
     EXPECT_EQ(TextOf("tabUltimateInfor/txt_title"), "Shockwave");
