@@ -66,6 +66,15 @@ TEST_F(IdleRewardTest, CountsEachSecondOnce) {
     EXPECT_THAT(GameDatas::SecondsAccumulate(), testing::AllOf(testing::Ge(1), testing::Le(10)));
 }
 
+TEST_F(IdleRewardTest, AChestOnShowKeepsFillingWhenTheClockIsSetBack) {
+    GameDatas::SecondsAccumulate.Set(kHour);
+    StartAtHome();
+    const int before = GameDatas::SecondsAccumulate();
+    game.Skip(-2 * kHour);
+    game.Wait(5);
+    EXPECT_NEAR(GameDatas::SecondsAccumulate(), before + 4, 1);
+}
+
 TEST_F(IdleRewardTest, TheFirstClaimPaysAtOnce) {
     StartAtHome();
     const float gold = GameDatas::Gold();

@@ -37,7 +37,7 @@ void ScreenGamePlay::OnStart() {
 
 void ScreenGamePlay::OnClickBtnTab(int index) {
     if (std::exchange(isTabClicked, true)) return;
-    Tween::DelayedCall(*this, kTabLockSeconds, [this] { isTabClicked = false; });
+    Tween::DelayedCall(*this, kTabLockSeconds, [this] { ResetTabClick(); });
 
     if (containerUpgrader.IsFolded() || index != lastClickedButton) return OpenTab(index);
     panelUW.SetActive(false);
@@ -57,10 +57,14 @@ bool ScreenGamePlay::IsShopOpen() const {
 
 void ScreenGamePlay::SetIndexTab(int index) {
     if (index == indexTab) return;
-    LightTabButton(indexTab, false);
-    tabUpgrades.at(indexTab)->SetActive(false);
+    InActiveTab(indexTab);
     indexTab = index;
     tabUpgrades.at(indexTab)->SetActive(true);
+}
+
+void ScreenGamePlay::InActiveTab(int index) {
+    LightTabButton(index, false);
+    tabUpgrades.at(index)->SetActive(false);
 }
 
 void ScreenGamePlay::OnOpenTabBottom() {

@@ -41,6 +41,8 @@ private:
     void OnStart() override;
 
     void SetIndexTab(int index);
+    void InActiveTab(int index);
+    void ResetTabClick() { isTabClicked = false; }
     void CloseTabBottom();
     void LightTabButton(int index, bool lit);
     void BtnSettings() { menuSettingGame.SetActive(true); }

@@ -43,12 +43,13 @@ void IdleChest::ResetReward() {
 Routine IdleChest::CountDown() {
     co_await EndOfFrame();
     const int secondsWhenFull = GameDatas::secondToGetReward();
+    IdleReward::CountElapsedTime();
     while (true) {
-        IdleReward::CountElapsedTime();
         const int seconds = GameDatas::SecondsAccumulate();
         Show(seconds, secondsWhenFull);
         if (seconds >= secondsWhenFull) co_return;
         co_await Seconds(1);
+        IdleReward::Tick();
     }
 }
 

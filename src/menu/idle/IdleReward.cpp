@@ -43,6 +43,11 @@ float GoldWhenFull() {
     return GameDatas::userPower / GameDatas::basePower * kFirstClaimGold;
 }
 
+/// In UTC, so that summer time neither gives nor takes an hour.
+DateTime LastCount() {
+    return GameDatas::TimeSave().Or(Clock::Now()).ToUniversalTime();
+}
+
 }  // namespace
 
 int GetRewardGold(int seconds) {
@@ -64,8 +69,7 @@ bool IsEmpty() {
 }
 
 void CountElapsedTime() {
-    // In UTC, so that summer time neither gives nor takes an hour.
-    const DateTime lastCount = GameDatas::TimeSave().Or(Clock::Now()).ToUniversalTime();
+    const DateTime lastCount = LastCount();
     const double elapsed = std::trunc((Clock::UtcNow() - lastCount).TotalSeconds());
 
     // A clock that was set back takes away what setting it forward gave.
@@ -73,6 +77,11 @@ void CountElapsedTime() {
     GameDatas::SecondsAccumulate.Set(seconds < 0 ? 1 : std::min(seconds, GameDatas::secondToGetReward()));
     // The started second is left for the next count.
     GameDatas::TimeSave.Set(lastCount.AddSeconds(elapsed).ToLocalTime());
+}
+
+void Tick() {
+    if (Clock::UtcNow() < LastCount()) GameDatas::TimeSave.Set(Clock::Now());
+    CountElapsedTime();
 }
 
 void Empty() {

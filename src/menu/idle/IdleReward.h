@@ -11,6 +11,8 @@ bool IsEmpty();
 
 /// Adds the whole seconds since the last count. However often it is called, each second counts once.
 void CountElapsedTime();
+/// The same for a chest on show, which a clock that is set back does not drain.
+void Tick();
 /// Starts the chest again from nothing, after a claim.
 void Empty();
 
