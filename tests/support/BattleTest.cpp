@@ -41,6 +41,14 @@ void BattleTest::StartEmptyBattle() {
     Spawner().StopRoutines();
 }
 
+void BattleTest::StartQuietBattle() {
+    GameActor::Gm().PlayGame(false);
+    ASSERT_TRUE(game.WaitUntil([] { return GamePlayManager::instance() != nullptr; }, kLongestWait));
+    game.Wait(GameDriver::kFrame);
+    Spawner().StopRoutines();
+    HoldFire();
+}
+
 EnemyCtrl& BattleTest::Place(Vec2 position, float health, PoolTag tag) {
     auto& enemy = PoolCtrl::Take(tag, position).node.As<EnemyCtrl>();
     SO_EnemyData& record = enemy.data.DataInformation();
@@ -57,6 +65,12 @@ void BattleTest::HoldFire() {
 
 void BattleTest::HitTower(float damage) {
     Tower().towerTakeDamage.TakeDamage({damage});
+}
+
+void BattleTest::FallAndRevive() {
+    Tower().towerData.SetHpCurrent(0);
+    Tower().node.SetActive(false);
+    Battle().RevivalTower();
 }
 
 WaveSpawner& BattleTest::Spawner() {

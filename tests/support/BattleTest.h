@@ -21,6 +21,8 @@ protected:
     void StartArenaBattle(TypeRank rank);
     /// A battle with no waves: its only enemies are those that the test places.
     void StartEmptyBattle();
+    /// An empty battle with a silent gun. Returns after its first frame, so that cooldowns count from here.
+    void StartQuietBattle();
 
     /// An enemy that stands still, deals 1 damage, and drops 1 silver and no gold. Its health is its own; its
     /// other stats are its template's, in `data.DataInformation()`.
@@ -30,6 +32,8 @@ protected:
     static void Kill(EnemyCtrl& enemy) { enemy.destroy.Destroy(nullptr); }
     static float DamageTakenBy(const EnemyCtrl& enemy) { return enemy.data.maxHP() - enemy.data.hpCurrent(); }
     static void HitTower(float damage);
+    /// Fells the tower and raises it again at once, without the popup in between.
+    static void FallAndRevive();
 
     static GamePlayManager& Battle() { return Instances<GamePlayManager>::Required(); }
     static TowerCtrl& Tower() { return Battle().Tower(); }

@@ -2,6 +2,7 @@
 
 #include "rules/ConfigManager.h"
 #include "rules/cards/CardInforCtrl.h"
+#include "rules/common/UpgradableStat.h"
 #include "rules/lab/LabInforCtrl.h"
 #include "rules/relics/RelicsCtrl.h"
 #include "rules/workshop/UpgradeInforCtrl.h"
@@ -28,6 +29,11 @@ inline void FixLab(IdSubjectType id, float value) {
     Subject_SO& subject = Edit(GameActor::Cfg().labCtrl.LapManager().GetSingleSubjectById(id));
     subject.property = {0, 0, value};
     if (subject.buyingType == BuyingType::REWARD) GameDatas::UnlockClusterLabInfor(subject.labCategory);
+}
+
+/// A stat of a weapon or a bot.
+inline void FixSheetStat(const UpgradableStat& stat, float value) {
+    Edit(stat).curves.value = {0, 0, value};
 }
 
 /// Owned and equipped.

@@ -16,8 +16,9 @@ BenchBattle::BenchBattle() {
     game.Wait(kLoadSeconds);
 }
 
-void BenchBattle::Start(int wave) {
-    GameDatas::SetWaveInResume(0, wave);
+void BenchBattle::Start(int wave, int world) {
+    GameDatas::CurrentWorld.Set(world);
+    GameDatas::SetWaveInResume(world, wave);
     GameActor::Gm().PlayGame(true);
     game.WaitUntil([] { return EnemyCrowd::instance() && !EnemyCrowd::instance()->Enemies().empty(); },
                    kLoadSeconds);

@@ -10,8 +10,8 @@ class BenchBattle {
 public:
     BenchBattle();
 
-    /// Resumes the first world at that wave, and returns as the wave begins.
-    void Start(int wave);
+    /// Resumes a world at that wave, and returns as the wave begins.
+    void Start(int wave, int world = 0);
 
 private:
     TempFolder folder_;

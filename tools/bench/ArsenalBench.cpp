@@ -1,0 +1,123 @@
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <unistd.h>
+
+#include "Allocations.h"
+#include "BenchBattle.h"
+#include "battle/tower/TowerCtrl.h"
+#include "battle/flow/GamePlayManager.h"
+#include "framework/time/TimeGame.h"
+#include "rules/bots/BotCtrl.h"
+#include "rules/weapons/UltimateWeaponCtrl.h"
+#include "support/Tuning.h"
+
+namespace redoubt {
+namespace {
+
+constexpr int kWave = 1000;
+constexpr float kTopSpeed = 5;
+
+void RaiseToTheTop(const StatSheet& sheet) {
+    for (const int stat : sheet.OfferedStats()) {
+        while (sheet.Level()[stat] < sheet.LevelMax()[stat]) sheet.GetActionUpgrade()[stat]();
+    }
+}
+
+/// Every stat, research, card, weapon and bot at its highest level.
+void UnlockEverything() {
+    const ConfigManager& rules = GameActor::Cfg();
+    for (const UpgraderGroupID group : EnumValues<UpgraderGroupID>()) {
+        for (const auto* stat : rules.upgraderCtrl.UpgradeManager().GetUpgradeDataByKey(group).GetAllUpgradeInforTower()) {
+            GameDatas::UnlockClusterUpgrader(stat->upgraderCategory);
+            GameDatas::SetLevelUpgraderInforTower(stat->upgraderID, stat->maxLevel);
+        }
+    }
+    for (const Subject_SO* subject : rules.labCtrl.LapManager().GetAllSubject()) {
+        GameDatas::UnlockClusterLabInfor(subject->labCategory);
+        GameDatas::GetLevelSubjectLab.Set(subject->id, subject->levelMax);
+    }
+    for (const CardID id : EnumValues<CardID>()) {
+        const Card_SO* card = rules.cardCtrl.so_CardManager.cardInforDataDict.Find(id);
+        if (card) FixCard(id, card->stats.back());
+    }
+    for (const SO_UW_Base* weapon : rules.UWCtrl.datas.ultimateWeapons) {
+        weapon->UnlockThisUW();
+        RaiseToTheTop(*weapon);
+    }
+    for (const TypeBot type : EnumValues<TypeBot>()) {
+        const SO_Bot_Base* bot = rules.botCtrl.datas.GetDataById(type);
+        if (!bot) continue;
+        GameDatas::BotChallengeUnlock(type);
+        RaiseToTheTop(*bot);
+    }
+}
+
+/// The whole arsenal at top speed, on a tower that can't fall. In the first world it kills almost at once; in
+/// the sixth a whole wave stands around it, under every weapon, for a long time.
+void StartFullBattle(BenchBattle& battle, const benchmark::State& state) {
+    UnlockEverything();
+    FixStat(UpgraderID::health, 1e25f);
+    battle.Start(kWave, static_cast<int>(state.range()) - 1);
+    TimeGame::SetTimeGameplay(kTopSpeed);
+}
+
+void RequireTowerStanding(benchmark::State& state) {
+    const GamePlayManager& battle = *GamePlayManager::instance();
+    state.counters["last_wave"] = battle.wavePlaying;
+    if (!battle.Tower().towerData.isAlive()) state.SkipWithError("the tower fell");
+}
+
+double Percentile(std::vector<double> samples, double share) {
+    std::ranges::sort(samples);
+    return samples[ToInt<std::size_t>(share * static_cast<double>(samples.size() - 1))];
+}
+
+double ResidentMegabytes() {
+    double pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+/// The logic and the save of one frame, over ten minutes of battle time. The budget is 2 ms at the 99th
+/// percentile; on a busy machine, the processor time is the figure to trust.
+void FullArsenalFrame(benchmark::State& state) {
+    using Stopwatch = std::chrono::steady_clock;
+    BenchBattle battle;
+    StartFullBattle(battle, state);
+
+    std::vector<double> wall, processor;
+    const AllocationCounter allocations(state);
+    for (auto _ : state) {
+        const std::clock_t ticks = std::clock();
+        const Stopwatch::time_point began = Stopwatch::now();
+        battle.game.Wait(GameDriver::kFrame);
+        wall.push_back(std::chrono::duration<double, std::milli>(Stopwatch::now() - began).count());
+        processor.push_back(1000.0 * static_cast<double>(std::clock() - ticks) / CLOCKS_PER_SEC);
+    }
+    state.counters["p50_ms"] = Percentile(wall, 0.5);
+    state.counters["p99_ms"] = Percentile(wall, 0.99);
+    state.counters["p99_cpu_ms"] = Percentile(processor, 0.99);
+    RequireTowerStanding(state);
+}
+BENCHMARK(FullArsenalFrame)->Unit(benchmark::kMicrosecond)->ArgName("world")->Arg(1)->Arg(6)->Iterations(7200);
+
+/// The whole process's memory through two hours of battle time. Run it alone: it counts what earlier
+/// benchmarks have left behind.
+void FullArsenalMemory(benchmark::State& state) {
+    BenchBattle battle;
+    StartFullBattle(battle, state);
+    for (auto _ : state) {
+        for (int played = 0; const int minutes : {10, 60, 120}) {
+            battle.game.Wait((minutes - std::exchange(played, minutes)) * 60 / kTopSpeed);
+            state.counters["MB_at_" + std::to_string(minutes) + "_min"] = ResidentMegabytes();
+        }
+    }
+    RequireTowerStanding(state);
+}
+BENCHMARK(FullArsenalMemory)->Unit(benchmark::kSecond)->ArgName("world")->Arg(1)->Arg(6)->Iterations(1);
+
+}  // namespace
+}  // namespace redoubt
