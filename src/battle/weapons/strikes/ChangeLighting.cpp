@@ -1,16 +1,20 @@
 #include "battle/weapons/strikes/ChangeLighting.h"
 
+#include <algorithm>
+
 #include "battle/enemies/EnemyCtrl.h"
-#include "battle/flow/Stats.h"
+#include "framework/helpers/Extensions.h"
 #include "battle/pool/PoolCtrl.h"
 #include "engine/layout/ComponentTypes.h"
-#include "framework/helpers/Extensions.h"
+#include "battle/flow/Stats.h"
+#include "engine/physics/Physics.h"
 
 namespace redoubt {
 namespace {
 
 /// In real time.
 constexpr float kLifetime = 1;
+constexpr float kFirstLook = 0.01f, kLaterLooks = 0.2f;
 constexpr float kBaseStunChance = 2.5f;
 
 }  // namespace
@@ -25,17 +29,38 @@ ChangeLighting& ChangeLighting::StartAt(EnemyCtrl& enemy) {
 void ChangeLighting::OnEnable() {
     skyBolt_.SetActive(false);
     arc_.node.SetActive(false);
-    reach_.SetOn(data_.GetCurrentQuantity() > 0);
-    Run(ReturnSoon());
+    seen_.clear();
+    if (data_.GetCurrentQuantity() > 0) Run(Leap());
+    Run(Expire());
 }
 
-void ChangeLighting::OnTriggerEnter(Collider& other) {
-    EnemyCtrl* enemy = EnemyCtrl::Of(other);
-    if (enemy && !enemy->struck.IsMarked()) Strike(*enemy);
+Routine ChangeLighting::Leap() {
+    co_await Seconds(kFirstLook);
+    EnemyCtrl* enemy = nullptr;
+    while (!(enemy = FindNewcomer())) co_await Seconds(kLaterLooks);
+    Strike(*enemy);
+    co_await Seconds(afterglow_);
+    pool_.ReturnPool();
+}
+
+Routine ChangeLighting::Expire() {
+    co_await RealSeconds(kLifetime);
+    pool_.ReturnPool();
+}
+
+EnemyCtrl* ChangeLighting::FindNewcomer() {
+    const std::vector<Collider*> near = Physics::OverlapCircle(node.position, reach_, layerMask);
+    for (Collider* collider : near) {
+        if (std::ranges::binary_search(seen_, collider->Life())) continue;
+        EnemyCtrl* enemy = EnemyCtrl::Of(*collider);
+        if (enemy && !enemy->struck.IsMarked()) return enemy;
+    }
+    seen_.resize(near.size());
+    std::ranges::transform(near, seen_.begin(), &Collider::Life);
+    return nullptr;
 }
 
 void ChangeLighting::Strike(EnemyCtrl& enemy) {
-    reach_.SetOn(false);
     ShowLeap(enemy.node.position);
     StartAt(enemy);
     StockStun(enemy);
@@ -54,11 +79,6 @@ void ChangeLighting::ShowLeap(Vec2 end) {
     arc_.Connect(node.position, end);
     arc_.node.SetActive(true);
     for (const float along : {0.0f, 0.5f, 1.0f}) fx.Emit(sparks_, Lerp(node.position, end, along));
-}
-
-Routine ChangeLighting::ReturnSoon() {
-    co_await RealSeconds(kLifetime);
-    Sibling<Object_Pool>().ReturnPool();
 }
 
 }  // namespace redoubt
