@@ -19,7 +19,9 @@ protected:
         return bot;
     }
 
-    static std::vector<BaseAircaft*> Bots() { return Scenes::Roots().front()->GetAllInChildren<BaseAircaft>(); }
+    static std::vector<BaseAircaft*> Bots() {
+        return Scenes::Roots().front()->GetAllInChildren<BaseAircaft>();
+    }
     static bool IsWorking() { return Bots().at(0)->Sibling<Collider>().IsLive(); }
 
     /// Starts the battle, and returns where the bot hovers once its circle is on.

@@ -1,9 +1,9 @@
-#include "framework/events/EventDispatcher.h"
-#include "battle/pool/PoolCtrl.h"
 #include "battle/bullets/BulletCollided.h"
+#include "battle/pool/PoolCtrl.h"
 #include "battle/weapons/TowerUltimateWeapon.h"
 #include "battle/weapons/WeaponRecord.h"
 #include "engine/layout/Layout.h"
+#include "framework/events/EventDispatcher.h"
 #include "framework/time/TimeGame.h"
 #include "support/BattleTest.h"
 
@@ -95,7 +95,9 @@ TEST_F(WeaponsTest, SwitchingOffHoldsACooldownButEndsAnActiveTime) {
     OwnTimed<SO_UW_PassiveDuration>(VOID_NEXUS);
     FixLab(FORCE_REDUCTION, 1);
     StartQuietBattle();
-    const auto working = [] { return (Effects().antiForceFactor < 1) + Effects().isCastGolden + Effects().isActiveVoidNexus; };
+    const auto working = [] {
+        return (Effects().antiForceFactor < 1) + Effects().isCastGolden + Effects().isActiveVoidNexus;
+    };
     const auto switchAll = [](bool on) {
         for (const UW_ID id : {ANTI_FORCE, GOLDEN_SANCTUARY, VOID_NEXUS}) Switch(id, on);
     };
@@ -151,7 +153,8 @@ TEST_F(WeaponsTest, NexusesComeInOppositePairsAndPullOnlyTheLiving) {
 
     Kill(enemy);
     const Vec2 away{9, 0};
-    while (&Place(away) != &enemy) {}
+    while (&Place(away) != &enemy) {
+    }
     game.Wait(0.5);
     EXPECT_EQ(enemy.node.position, away);
     game.Wait(0.5);
@@ -168,7 +171,8 @@ TEST_F(WeaponsTest, TheHighlightSpreadsAtMostFourBeamsAndCountsKillsInThem) {
     FixLab(HIGHTLIGHT_GOLD_BONUS, 4);
     const auto goldForKillsAt = [this](float angle) {
         const float before = Battle().GoldInGame();
-        for (int i = 0; i < 12; ++i) SilverForAKillAt(Direction(Tower().Find("HIGHLIGHT").rotation + angle) * 2.5f);
+        for (int i = 0; i < 12; ++i)
+            SilverForAKillAt(Direction(Tower().Find("HIGHLIGHT").rotation + angle) * 2.5f);
         return Battle().GoldInGame() - before;
     };
     for (const float beam : {0, 90, 180, 270}) {

@@ -1,14 +1,15 @@
-#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <fstream>
-#include <unistd.h>
 
 #include "Allocations.h"
 #include "BenchBattle.h"
-#include "battle/tower/TowerCtrl.h"
+#include "battle/enemies/EnemyCrowd.h"
 #include "battle/flow/GamePlayManager.h"
+#include "battle/tower/TowerCtrl.h"
 #include "framework/time/TimeGame.h"
 #include "rules/bots/BotCtrl.h"
 #include "rules/weapons/UltimateWeaponCtrl.h"
@@ -30,7 +31,8 @@ void RaiseToTheTop(const StatSheet& sheet) {
 void UnlockEverything() {
     const ConfigManager& rules = GameActor::Cfg();
     for (const UpgraderGroupID group : EnumValues<UpgraderGroupID>()) {
-        for (const auto* stat : rules.upgraderCtrl.UpgradeManager().GetUpgradeDataByKey(group).GetAllUpgradeInforTower()) {
+        for (const auto* stat :
+             rules.upgraderCtrl.UpgradeManager().GetUpgradeDataByKey(group).GetAllUpgradeInforTower()) {
             GameDatas::UnlockClusterUpgrader(stat->upgraderCategory);
             GameDatas::SetLevelUpgraderInforTower(stat->upgraderID, stat->maxLevel);
         }
@@ -56,7 +58,7 @@ void UnlockEverything() {
 }
 
 /// The whole arsenal at top speed, on a tower that can't fall. In the first world it kills almost at once; in
-/// the sixth a whole wave stands around it, under every weapon, for a long time.
+/// the sixth, a stress test, enemies pile up around it under chains of lightning that never end.
 void StartFullBattle(BenchBattle& battle, const benchmark::State& state) {
     UnlockEverything();
     FixStat(UpgraderID::health, 1e25f);
@@ -88,7 +90,7 @@ void FullArsenalFrame(benchmark::State& state) {
     BenchBattle battle;
     StartFullBattle(battle, state);
 
-    std::vector<double> wall, processor;
+    std::vector<double> wall, processor, crowd;
     const AllocationCounter allocations(state);
     for (auto _ : state) {
         const std::clock_t ticks = std::clock();
@@ -96,13 +98,20 @@ void FullArsenalFrame(benchmark::State& state) {
         battle.game.Wait(GameDriver::kFrame);
         wall.push_back(std::chrono::duration<double, std::milli>(Stopwatch::now() - began).count());
         processor.push_back(1000.0 * static_cast<double>(std::clock() - ticks) / CLOCKS_PER_SEC);
+        crowd.push_back(static_cast<double>(EnemyCrowd::instance()->Enemies().size()));
     }
+    state.counters["p99_enemies"] = Percentile(crowd, 0.99);
     state.counters["p50_ms"] = Percentile(wall, 0.5);
     state.counters["p99_ms"] = Percentile(wall, 0.99);
     state.counters["p99_cpu_ms"] = Percentile(processor, 0.99);
     RequireTowerStanding(state);
 }
-BENCHMARK(FullArsenalFrame)->Unit(benchmark::kMicrosecond)->ArgName("world")->Arg(1)->Arg(6)->Iterations(7200);
+BENCHMARK(FullArsenalFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->ArgName("world")
+    ->Arg(1)
+    ->Arg(6)
+    ->Iterations(7200);
 
 /// The whole process's memory through two hours of battle time. Run it alone: it counts what earlier
 /// benchmarks have left behind.

@@ -10,7 +10,9 @@ namespace redoubt {
 REGISTER_COMPONENT(EnemyCtrl);
 
 EnemyCtrl* EnemyCtrl::Of(Collider& collider) {
-    return collider.IsLive() && collider.HasTag(Tags::kEnemies) ? collider.node.Get<EnemyCtrl>() : nullptr;
+    if (!collider.IsLive() || !collider.HasTag(Tags::kEnemies)) return nullptr;
+    // Areas ask this of every enemy in every step, so it spares the search: a layout adds its class last.
+    return dynamic_cast<EnemyCtrl*>(collider.node.Components().back().get());
 }
 
 TypeMonster EnemyCtrl::Kind() const {

@@ -7,6 +7,12 @@
 #include "engine/time/Time.h"
 
 namespace redoubt {
+namespace {
+
+/// Room enough for most queries to allocate once.
+constexpr std::size_t kUsualCatch = 64;
+
+}  // namespace
 
 template <class Found>
 void Physics::ForEachTouching(const Shape& shape, LayerMask layers, const Found& found) const {
@@ -31,7 +37,9 @@ void Physics::ForEachTouching(const Shape& shape, LayerMask layers, const Found&
 std::vector<Collider*> Physics::OverlapCircle(Vec2 centre, float radius, LayerMask layers) {
     std::vector<Collider*> found;
     AppState<Physics>().ForEachTouching({centre, radius}, layers, [&found](const Party& party) {
-        if (party.IsLive()) found.push_back(party.collider.Get());
+        if (!party.IsLive()) return;
+        if (found.empty()) found.reserve(kUsualCatch);
+        found.push_back(party.collider.Get());
     });
     return found;
 }
@@ -103,9 +111,11 @@ void Physics::FindContacts() {
             if (other.life < sensor.life) contacts_.push_back({other, sensor});
         });
     }
-    std::ranges::sort(contacts_, {}, &Contact::Key);
+    // Not `&Contact::Key`, which the sort would call through a pointer.
+    const auto key = [](const Contact& contact) { return contact.Key(); };
+    std::ranges::sort(contacts_, {}, key);
     // Two colliders that each touch the other's layer have found each other twice.
-    const auto repeats = std::ranges::unique(contacts_, {}, &Contact::Key);
+    const auto repeats = std::ranges::unique(contacts_, {}, key);
     contacts_.erase(repeats.begin(), repeats.end());
 }
 

@@ -3,18 +3,20 @@
 #include <algorithm>
 
 #include "battle/enemies/EnemyCtrl.h"
-#include "framework/helpers/Extensions.h"
+#include "battle/flow/Stats.h"
 #include "battle/pool/PoolCtrl.h"
 #include "engine/layout/ComponentTypes.h"
-#include "battle/flow/Stats.h"
 #include "engine/physics/Physics.h"
+#include "framework/helpers/Extensions.h"
 
 namespace redoubt {
 namespace {
 
-/// In real time.
+/// How long a link waits for an enemy, in real time.
 constexpr float kLifetime = 1;
 constexpr float kFirstLook = 0.01f, kLaterLooks = 0.2f;
+/// With more links out than this, enough of them wait for newcomers already.
+constexpr std::size_t kLinksInAStorm = 100;
 constexpr float kBaseStunChance = 2.5f;
 
 }  // namespace
@@ -30,14 +32,21 @@ void ChangeLighting::OnEnable() {
     skyBolt_.SetActive(false);
     arc_.node.SetActive(false);
     seen_.clear();
-    if (data_.GetCurrentQuantity() > 0) Run(Leap());
-    Run(Expire());
+    Run(data_.GetCurrentQuantity() > 0 ? Leap() : Expire());
 }
 
 Routine ChangeLighting::Leap() {
     co_await Seconds(kFirstLook);
-    EnemyCtrl* enemy = nullptr;
-    while (!(enemy = FindNewcomer())) co_await Seconds(kLaterLooks);
+    EnemyCtrl* enemy = FindNewcomer();
+    if (!enemy) {
+        const bool isStorm = PoolCtrl::instance()->CountInUse(PoolTag::THUNDER_LIGHT) > kLinksInAStorm;
+        if (isStorm && !skyBolt_.IsActive()) co_return pool_.ReturnPool();
+        Run(Expire());
+    }
+    while (!enemy) {
+        co_await Seconds(kLaterLooks);
+        enemy = FindNewcomer();
+    }
     Strike(*enemy);
     co_await Seconds(afterglow_);
     pool_.ReturnPool();

@@ -12,10 +12,10 @@ namespace redoubt {
 
 class EnemyCtrl;
 
-/// One link of a chain of lightning. It leaps to the first enemy that comes into its reach unmarked, where the
-/// next link starts.
+/// One link of a chain of lightning. It leaps to the first enemy that comes into its reach unmarked, where
+/// the next link starts.
 ///
-/// It looks around now and then instead of carrying a collider: in a crowd, hundreds of links wait at once, each
+/// It looks around now and then instead of carrying a collider: in a crowd, many links wait at once, each
 /// in reach of dozens of enemies.
 class ChangeLighting : public GameActor {
 public:
