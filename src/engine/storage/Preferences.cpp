@@ -1,5 +1,6 @@
 #include "engine/storage/Preferences.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 
@@ -75,6 +76,15 @@ void Preferences::Set(const PreferenceKey& key, PreferenceValue value) {
 
 void Preferences::Load(PreferenceKey key, PreferenceValue value) {
     AppState<Store>().entries.try_emplace(std::move(key), Entry{std::move(value)});
+}
+
+std::vector<std::pair<std::string, PreferenceValue>> Preferences::All() {
+    std::vector<std::pair<std::string, PreferenceValue>> all;
+    for (const auto& [key, entry] : AppState<Store>().entries) {
+        if (entry.value) all.emplace_back(key.text, *entry.value);
+    }
+    std::ranges::sort(all, {}, &std::pair<std::string, PreferenceValue>::first);
+    return all;
 }
 
 std::vector<PreferenceChange> Preferences::Changes() {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -45,6 +46,9 @@ public:
 
     static void DeleteKey(const PreferenceKey& key);
     static void DeleteAll();
+
+    /// Every entry, in the order of its key, for the tools that compare whole saves.
+    static std::vector<std::pair<std::string, PreferenceValue>> All();
 
 private:
     friend class Storage;

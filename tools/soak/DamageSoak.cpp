@@ -1,0 +1,165 @@
+#include <fmt/core.h>
+
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <limits>
+#include <sstream>
+
+#include "engine/core/AppState.h"
+#include "engine/core/Random.h"
+#include "engine/storage/DataFiles.h"
+#include "engine/storage/Storage.h"
+#include "playtest/GameDriver.h"
+#include "playtest/Navigation.h"
+#include "playtest/Saves.h"
+#include "soak/Apart.h"
+#include "soak/Checks.h"
+#include "soak/Snapshot.h"
+#include "soak/Soaks.h"
+
+namespace redoubt {
+namespace {
+
+constexpr float kRichShare = 0.5f;
+constexpr double kPlaySeconds = 8;
+/// Starts an answer that is a save and not a list of problems.
+constexpr std::string_view kSaved = "save:";
+
+namespace fs = std::filesystem;
+
+/// The ways in which a stored value goes bad, by the kind of value it was.
+PreferenceValue Damaged(const PreferenceValue& value, RandomSource& chance) {
+    const std::array<PreferenceValue, 4> ofInt{std::string("garbage"), std::numeric_limits<int>::min(),
+                                               std::numeric_limits<int>::max(), -1};
+    const std::array<PreferenceValue, 4> ofFloat{std::numeric_limits<float>::quiet_NaN(), -1e30f, 3.4e38f,
+                                                 std::string("x")};
+    const std::array<PreferenceValue, 4> ofText{std::string(), std::string("\x01\x02{[\"broken"),
+                                                std::string(100'000, '9'), 7};
+    const auto& ways = value.index() == 0 ? ofInt : value.index() == 1 ? ofFloat : ofText;
+    return ways[chance.Range(0, static_cast<int>(ways.size()))];
+}
+
+/// The save after the game has been played on it for a few seconds and closed.
+std::string PlayOn(const fs::path& folder, std::uint64_t seed) {
+    std::vector<std::string> problems;
+    {
+        GameDriver game(SoakGame(folder, seed), {540, 960});
+        game.Wait(kPlaySeconds);
+        if (!GoHome(game)) problems.push_back("no way leads to the home screen");
+        for (const std::string& problem : TakeGameProblems()) problems.push_back(problem);
+    }
+    if (!problems.empty()) return JoinLines(problems);
+    AppScope scope;
+    Storage::Open(folder);
+    return std::string(kSaved) + SaveSnapshot::Take(folder).Encode();
+}
+
+/// The save that `PlayOn` answered with, if it did not answer with problems.
+std::optional<SaveSnapshot> SaveOf(std::string_view output) {
+    if (!output.starts_with(kSaved)) return std::nullopt;
+    output.remove_prefix(kSaved.size());
+    return SaveSnapshot::Decode(output);
+}
+
+/// The keys and files whose loss the damage of `target` caused.
+std::vector<std::string> Losses(const SaveSnapshot& played, const SaveSnapshot& damaged,
+                                std::string_view target) {
+    std::vector<std::string> losses;
+    for (const auto& [key, value] : played.preferences) {
+        if (key != target && !damaged.Find(key)) losses.push_back(fmt::format("{} was lost", key));
+    }
+    for (const auto& [name, text] : played.files) {
+        if (name != target && !damaged.files.contains(name))
+            losses.push_back(fmt::format("{} was lost", name));
+    }
+    return losses;
+}
+
+/// Whether the file, or a copy set aside, still holds that text.
+bool Keeps(const fs::path& folder, const std::string& file, const std::string& text) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name != file && !name.starts_with(file + ".damaged-")) continue;
+        std::ostringstream bytes;
+        bytes << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+        if (bytes.str() == text) return true;
+    }
+    return false;
+}
+
+void Copy(const fs::path& from, const fs::path& to) {
+    fs::remove_all(to);
+    fs::copy(from, to, fs::copy_options::recursive);
+}
+
+}  // namespace
+
+Problems DamageEach(const SoakOptions& options) {
+    const fs::path original = options.folder / "original", work = options.folder / "work";
+    fs::create_directories(original);
+    Problems problems = Lines(RunApart([&] {
+        GameDriver game(SoakGame(original, options.seed), {540, 960});
+        Saves::MakeRich(game, kRichShare);
+        return GoHome(game) ? JoinLines(TakeGameProblems()) : "the rich save never reached home";
+    }));
+    if (!problems.empty()) return problems;
+
+    // The same play on the undamaged save is what the damaged ones are held against.
+    Copy(original, work);
+    const std::string played = RunApart([&] { return PlayOn(work, options.seed); });
+    const std::optional<SaveSnapshot> control = SaveOf(played);
+    if (!control) return {"the undamaged save did not play: " + played};
+
+    std::vector<std::string> targets;
+    for (const auto& [key, value] : control->preferences) targets.push_back(key);
+    for (const auto& [name, text] : control->files) targets.push_back(name);
+    RandomSource chance(options.seed);
+    chance.Shuffle(targets);
+    targets.resize(std::min<std::size_t>(targets.size(), static_cast<std::size_t>(options.count)));
+
+    for (const std::string& target : targets) {
+        Copy(original, work);
+        const PreferenceValue* value = control->Find(target);
+        const PreferenceValue damage = value ? Damaged(*value, chance) : PreferenceValue();
+        const std::string how = value ? Describe(damage).substr(0, 20) : "half a file";
+        const std::string& whole = value ? std::string() : control->files.at(target);
+        const std::string damagedText = whole.substr(0, whole.size() / 2) + "\x01";
+        RunApart([&] {
+            AppScope scope;
+            Storage::Open(work);
+            if (value) {
+                std::visit(
+                    [&](const auto& held) {
+                        if constexpr (std::is_same_v<std::decay_t<decltype(held)>, int>) {
+                            Preferences::SetInt(target, held);
+                        } else if constexpr (std::is_same_v<std::decay_t<decltype(held)>, float>) {
+                            Preferences::SetFloat(target, held);
+                        } else {
+                            Preferences::SetString(target, held);
+                        }
+                    },
+                    damage);
+            } else {
+                DataFiles::Write(target, damagedText);
+            }
+            Storage::Commit();
+            return std::string();
+        });
+        const std::string output = RunApart([&] { return PlayOn(work, options.seed); });
+        const std::optional<SaveSnapshot> after = SaveOf(output);
+        std::vector<std::string> found = after ? Losses(*control, *after, target) : Lines(output);
+        if (options.tell && after) {
+            std::cerr << fmt::format("{} set to {}: {} values differ after play\n", target, how,
+                                     control->Differences(*after, target).size());
+        }
+        if (!value && after && !Keeps(work, target, damagedText))
+            found.push_back("the damaged text was lost");
+        for (const std::string& problem : found)
+            problems.push_back(fmt::format("{} set to {}: {}", target, how, problem));
+    }
+    return problems;
+}
+
+}  // namespace redoubt

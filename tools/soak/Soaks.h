@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace redoubt {
+
+/// What a soak found wrong, one line each; empty when everything held.
+using Problems = std::vector<std::string>;
+
+struct SoakOptions {
+    /// The save to play on, which need not exist yet. The damage soak keeps its copies beside it.
+    std::filesystem::path folder;
+    std::uint64_t seed = 1;
+    /// Acts, kills or damaged values.
+    int count = 1000;
+    /// Whether to start on a save that has much of everything.
+    bool rich = false;
+    /// Whether to write each act to the standard error.
+    bool tell = false;
+};
+
+/// Random taps, drags, waits, clock jumps and restarts: no handler may fail, no balance go below zero, and
+/// from anywhere the home screen must be in reach.
+Problems Wander(const SoakOptions& options);
+
+/// Buys, claims and fights in a process that is killed at a random moment, again and again. The save must
+/// open every time, hold exactly what the game held at the end of a frame, and miss no frame that had ended
+/// before the kill.
+Problems KillAtRandom(const SoakOptions& options);
+
+/// Damages one stored value or file of a rich save at a time, then plays on: the game must go on, and no
+/// other part of the save may be lost.
+Problems DamageEach(const SoakOptions& options);
+
+}  // namespace redoubt
