@@ -113,6 +113,28 @@ BENCHMARK(FullArsenalFrame)
     ->Arg(6)
     ->Iterations(7200);
 
+/// A whole frame of the heaviest battle as a player sees it: logic, save and drawing, at 540x960. Offscreen,
+/// the drawing goes through the software renderer when there is no graphics card.
+void FullArsenalDrawnFrame(benchmark::State& state) {
+    using Stopwatch = std::chrono::steady_clock;
+    BenchBattle battle;
+    StartFullBattle(battle, state);
+    battle.game.Wait(60);  // Let the crowd gather.
+
+    std::vector<double> wall;
+    for (auto _ : state) {
+        const Stopwatch::time_point began = Stopwatch::now();
+        battle.game.Wait(GameDriver::kFrame);
+        battle.game.Draw();
+        wall.push_back(std::chrono::duration<double, std::milli>(Stopwatch::now() - began).count());
+    }
+    state.counters["p50_ms"] = Percentile(wall, 0.5);
+    state.counters["p99_ms"] = Percentile(wall, 0.99);
+    state.counters["enemies"] = static_cast<double>(EnemyCrowd::instance()->Enemies().size());
+    RequireTowerStanding(state);
+}
+BENCHMARK(FullArsenalDrawnFrame)->Unit(benchmark::kMillisecond)->ArgName("world")->Arg(6)->Iterations(600);
+
 /// The whole process's memory through two hours of battle time. Run it alone: it counts what earlier
 /// benchmarks have left behind.
 void FullArsenalMemory(benchmark::State& state) {

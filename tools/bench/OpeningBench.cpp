@@ -1,0 +1,74 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "playtest/GameDriver.h"
+#include "playtest/Navigation.h"
+#include "playtest/Saves.h"
+#include "support/TempFolder.h"
+
+namespace redoubt {
+namespace {
+
+/// Frames drawn after a tap: long enough for a popup to ease in, or a scene to load behind its cover.
+constexpr int kFramesAfterTap = 150;
+constexpr float kRichShare = 0.6f;
+
+/// The last two names of a button's path: its node and its handler.
+std::string ShortName(const std::string& path) {
+    const std::size_t last = path.rfind('/');
+    const std::size_t before =
+        last == 0 || last == std::string::npos ? std::string::npos : path.rfind('/', last - 1);
+    return before == std::string::npos ? path : path.substr(before + 1);
+}
+
+/// The longest of the drawn frames that follow a tap on the button, in milliseconds.
+double LongestFrameAfter(GameDriver& game, Button& button) {
+    using Stopwatch = std::chrono::steady_clock;
+    double longest = 0;
+    Stopwatch::time_point began = Stopwatch::now();
+    game.Tap(button);
+    for (int frame = 0; frame < kFramesAfterTap; ++frame) {
+        if (frame > 0) game.Wait(GameDriver::kFrame);
+        game.Draw();
+        const Stopwatch::time_point now = Stopwatch::now();
+        longest = std::max(longest, std::chrono::duration<double, std::milli>(now - began).count());
+        began = now;
+    }
+    return longest;
+}
+
+/// Every button of the home screen, tapped on a rich save and drawn at 540x960: the longest frame that
+/// opening its popup, page or scene takes. The budget is 50 ms.
+void OpeningFromHome(benchmark::State& state) {
+    TempFolder folder;
+    GameDriver game({folder.Path(), "", 1, DateTime::ParseIso("2027-03-01T10:00:00")}, {540, 960});
+    Saves::MakeRich(game, kRichShare);
+    if (!GoHome(game)) return state.SkipWithError("the home screen is out of reach");
+
+    double longest = 0;
+    for (auto _ : state) {
+        std::vector<std::string> paths;
+        for (Button* button : game.Buttons("")) {
+            if (GameDriver::IsPressable(*button))
+                paths.push_back(button->node.Path() + "/" + button->handlerName);
+        }
+        for (const std::string& path : paths) {
+            const auto found = game.Buttons(path);
+            if (found.empty() || !GameDriver::IsPressable(*found.front())) continue;
+            const double took = LongestFrameAfter(game, *found.front());
+            state.counters[ShortName(path)] = took;
+            longest = std::max(longest, took);
+            if (!GoHome(game)) return state.SkipWithError(("no way back home after " + path).c_str());
+        }
+    }
+    state.counters["longest_ms"] = longest;
+}
+BENCHMARK(OpeningFromHome)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+}  // namespace redoubt
