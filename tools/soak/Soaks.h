@@ -35,4 +35,8 @@ Problems KillAtRandom(const SoakOptions& options);
 /// other part of the save may be lost.
 Problems DamageEach(const SoakOptions& options);
 
+/// Every screen that the home screen leads to, and the battle, in each language and at each size, on a new
+/// and on a rich save: what the screen check finds wrong. The pictures go to "shots" in the folder.
+Problems Tour(const SoakOptions& options);
+
 }  // namespace redoubt

@@ -1,0 +1,115 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <iostream>
+
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
+#include "playtest/GameDriver.h"
+#include "playtest/Navigation.h"
+#include "playtest/Saves.h"
+#include "playtest/ScreenLint.h"
+#include "soak/Checks.h"
+#include "soak/Soaks.h"
+
+namespace redoubt {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array<std::string_view, 3> kLanguages = {"English", "Spanish", "Vietnamese"};
+constexpr std::array<Vec2, 3> kSizes = {Vec2(540, 960), Vec2(1080, 2400), Vec2(1600, 900)};
+constexpr float kRichShare = 0.6f;
+constexpr double kOpenSeconds = 1.5, kBattleSeconds = 12;
+
+struct Stop {
+    std::string path;
+    int index;
+};
+
+/// The buttons that the screen offers now, each with its place among those of the same path.
+std::vector<Stop> ButtonsOnScreen(GameDriver& game) {
+    std::vector<Stop> stops;
+    for (Button* button : game.Buttons("")) {
+        if (!GameDriver::IsPressable(*button)) continue;
+        const std::string path = button->node.Path() + "/" + button->handlerName;
+        const auto same = std::ranges::count(stops, path, &Stop::path);
+        stops.push_back({path, static_cast<int>(same)});
+    }
+    return stops;
+}
+
+std::string FileName(std::string_view text) {
+    std::string name;
+    for (const char c : text) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+/// Visits every screen that a button of the home screen opens, and the battle.
+class Tourist {
+public:
+    Tourist(const SoakOptions& options, bool rich, std::string_view language, Vec2 size)
+        : place_(fmt::format("{}-{}-{}x{}", rich ? "rich" : "new", language, size.x, size.y)),
+          save_(options.folder / "saves" / place_),
+          shots_(options.folder / "shots"),
+          tell_(options.tell),
+          game_(SoakGame(save_.string(), options.seed), size) {
+        fs::create_directories(shots_);
+        Preferences::SetString("Language", std::string(language));
+        if (rich) {
+            Saves::MakeRich(game_, kRichShare);
+        } else {
+            Saves::SkipTutorial();
+        }
+    }
+
+    Problems Visit() {
+        if (!GoHome(game_)) return {place_ + ": the home screen is out of reach"};
+        Look("home");
+        for (const Stop& stop : ButtonsOnScreen(game_)) {
+            if (!game_.Tap(stop.path, stop.index)) continue;
+            game_.Wait(stop.path.ends_with("BtnPlayGame") ? kBattleSeconds : kOpenSeconds);
+            Look(fmt::format("{}-{}", stop.path.substr(stop.path.rfind('/', stop.path.rfind('/') - 1) + 1),
+                             stop.index));
+            if (!GoHome(game_))
+                problems_.push_back(fmt::format("{}: no way home from {}", place_, stop.path));
+        }
+        return std::move(problems_);
+    }
+
+private:
+    void Look(const std::string& what) {
+        const std::string shot = (shots_ / (place_ + "-" + FileName(what) + ".png")).string();
+        game_.Draw(shot);
+        if (tell_) std::cerr << shot << "\n";
+        for (const std::string& problem : LintScreen())
+            problems_.push_back(fmt::format("{} {}: {}", place_, what, problem));
+        for (const std::string& problem : TakeGameProblems())
+            problems_.push_back(fmt::format("{} {}: {}", place_, what, problem));
+    }
+
+    std::string place_;
+    fs::path save_, shots_;
+    bool tell_;
+    GameDriver game_;
+    Problems problems_;
+};
+
+}  // namespace
+
+Problems Tour(const SoakOptions& options) {
+    Problems problems;
+    for (const bool rich : {false, true}) {
+        for (const std::string_view language : kLanguages) {
+            for (const Vec2 size : kSizes) {
+                for (std::string& problem : Tourist(options, rich, language, size).Visit())
+                    problems.push_back(std::move(problem));
+            }
+        }
+    }
+    return problems;
+}
+
+}  // namespace redoubt
