@@ -1,11 +1,18 @@
 #include "engine/platform/MainLoop.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <ctime>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "engine/graphics/Display.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -68,6 +75,27 @@ bool PollEvents(const Display& display) {
     return true;
 }
 
+/// Tells how long the player waited for the first frame, from the system's own record of the process's start,
+/// so that loading the program's libraries counts too. Linux keeps that in hundredths of a second.
+void LogFirstFrame() {
+    constexpr int kStartTimeField = 22;
+    std::ifstream stat("/proc/self/stat");
+    std::string text;
+    std::getline(stat, text);
+    // The program's name, the second field, may hold blanks but ends with the last ')'.
+    std::istringstream fields(text.substr(text.rfind(')') + 1));
+    std::uint64_t startTicks = 0;
+    std::string skipped;
+    for (int index = 3; index < kStartTimeField; ++index) fields >> skipped;
+    fields >> startTicks;
+    timespec now{};
+    const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    if (!fields || ticksPerSecond <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return;
+    const double seconds = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 -
+                           static_cast<double>(startTicks) / static_cast<double>(ticksPerSecond);
+    Log::Info(fmt::format("first frame shown {:.2f} s after the start", seconds));
+}
+
 double FrameSeconds(const Display& display) {
     if (display.IsMinimised()) return kMinimisedFrame;
     return 1.0 / std::min(display.RefreshRate(), Time::TargetFrameRate());
@@ -78,6 +106,7 @@ double FrameSeconds(const Display& display) {
 void MainLoop::Run(Display& display, const std::function<bool(double)>& advance,
                    const std::function<void(Painter&)>& draw) {
     auto frameStart = SteadyClock::now();
+    bool isShown = false;
     for (double elapsed = Time::kLongestStep; PollEvents(display);) {
         Screen::SetPixelSize(display.PixelSize());
         if (std::abs(elapsed - Time::kLongestStep) < kSnap) elapsed = Time::kLongestStep;
@@ -86,6 +115,7 @@ void MainLoop::Run(Display& display, const std::function<bool(double)>& advance,
         if (!display.IsMinimised()) {
             draw(display.BeginFrame(Color{0, 0, 0, 1}));
             display.Present();
+            if (!std::exchange(isShown, true)) LogFirstFrame();
         }
         // Where presenting waits for the display, this has nothing left to wait for.
         std::this_thread::sleep_until(frameStart + Duration(FrameSeconds(display) - kSnap / 2));
