@@ -70,6 +70,36 @@ TEST_F(GameDatasTest, ADateFromAnotherCultureReadsAsItsDefault) {
     EXPECT_FALSE(GameDatas::CheckNewDayEventChallenge());
 }
 
+TEST_F(GameDatasTest, ADateThatCannotBeReadIsNotSet) {
+    GameDatas::SetIsSpinFree(false);
+    for (const char* key :
+         {"TimeTargetBonusGold", "StartTimeKey", "LastQuestCheckDate", "LastSpinTime", "KEY_PlayStartTicks",
+          "Key_LastLogoutTimeOfflineReward", "LastLogTimeResetRankArena"}) {
+        Preferences::SetString(key, "31.02.2027 25:61");
+    }
+
+    EXPECT_FALSE(GameDatas::isX_2Gold());
+    EXPECT_EQ(GameDatas::StartTimeFirstInGame(), Clock::UtcNow());
+    EXPECT_FALSE(GameDatas::LastQuestCheckDate().IsSet());
+    EXPECT_TRUE(GameDatas::IsSpinFree());
+    EXPECT_EQ(GameDatas::LastLogoutTime(), Clock::UtcNow());
+    EXPECT_FALSE(GameDatas::IsResetRank());
+    GameDatas::StartBattleTimer();
+    SkipHours(1);
+    GameDatas::StopBattleAndAddTime();
+    EXPECT_EQ(GameDatas::GetPlayTimeMinutesPerDay(), 60);
+}
+
+TEST_F(GameDatasTest, DoubleGoldRunsAtMiddayAndInTheEvening) {
+    const std::pair<int, bool> cases[] = {{11 * 60 + 59, false}, {12 * 60, true},       {13 * 60 + 59, true},
+                                          {14 * 60, false},      {18 * 60 + 59, false}, {19 * 60, true},
+                                          {21 * 60 + 59, true},  {22 * 60, false}};
+    for (const auto& [minutes, isDoubled] : cases) {
+        Clock::Simulate(DateTime(2027, 3, 1).AddMinutes(minutes), TimeSpan::FromHours(7));
+        EXPECT_EQ(GameDatas::activeX2(), isDoubled) << minutes / 60 << ":" << minutes % 60;
+    }
+}
+
 TEST_F(GameDatasTest, PaysOnlyWhatTheBalanceCovers) {
     GameDatas::Gem.Set(50);
     const EventRecorder changes(EventID::OnGemChanged);
