@@ -133,13 +133,25 @@ TEST_F(GameDatasTest, OnlyTheFirstStartResetsTheTower) {
 TEST_F(GameDatasTest, SettersHoldTheirBounds) {
     for (const int wave : {12, 7}) GameDatas::SetHighestWaveInWorld(1, wave);
     EXPECT_EQ(GameDatas::GetHighestWaveInWorld(1), 12);
+    EXPECT_EQ(GameDatas::GetIndexRank(TypeRank::Major), 30);
     GameDatas::SetIndexRank(TypeRank::Major, 0);
     EXPECT_EQ(GameDatas::GetIndexRank(TypeRank::Major), 1);
+    GameDatas::SetIndexRank(TypeRank::Major, 45);
+    EXPECT_EQ(GameDatas::GetIndexRank(TypeRank::Major), 30);
+    GameDatas::SetAccumulateDailyReward(30);
+    EXPECT_EQ(GameDatas::GetAccumulateDailyReward(), 30);
     GameDatas::SetAccumulateDailyReward(31);
     EXPECT_EQ(GameDatas::GetAccumulateDailyReward(), 0);
+    constexpr MissionChallengeType kMission = MissionChallengeType::KillBosses;
+    GameDatas::SetIndexRankMissionChallenge(kMission, 5);
+    EXPECT_EQ(SavePrefs::GetInt("IndexRankMissionChallengeKillBosses"), 3);
+    SavePrefs::SetInt("IndexRankMissionChallengeKillBosses", 7);
+    EXPECT_EQ(GameDatas::GetIndexRankMissionChallenge(kMission), 3);
     GameDatas::IsFirstPlayArena.Set(false);
     EXPECT_TRUE(GameDatas::IsFirstPlayArena());
 
+    GameDatas::SetDataProfile(IDInfo::BattleTime, 12.7f);
+    EXPECT_EQ(GameDatas::GetDataProfile(IDInfo::BattleTime), 12);
     GameDatas::SetDataProfile(IDInfo::TotalGoldEarned, -5);
     GameDatas::AddDataProfile(IDInfo::TotalGoldEarned, 8e9f);
     EXPECT_EQ(GameDatas::GetDataProfile(IDInfo::TotalGoldEarned), 8'000'000'000);
