@@ -4,6 +4,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Text.h"
 #include "framework/language/LanguageManager.h"
+#include "menu/cards/CardShopTable.h"
 #include "rules/RulesTest.h"
 #include "rules/bots/BotCtrl.h"
 #include "rules/songs/ThemeSongSO.h"
@@ -189,6 +190,14 @@ TEST_F(RuleTables, WhatHasNoEffectIsNotOffered) {
                                               "bounce_shot_damage", "TECHNOLOGY_DISCOUNT", "TECHNOLOGY_SPEED",
                                               "THORNY_ARMOR", "THUNDER_AIRCRAFT_COOLDOWN",
                                               "TOMAHAWK_EXPLOTION_RADIUS", "DIVINE_SATELLI_POISON"));
+
+    // The draw gives every card that is shown, and no other.
+    std::multiset<CardID> drawn, shown;
+    for (const UnlockCardLevel& level : CardShopTable::Get().levelUnlockCards) {
+        drawn.insert(level.list_card.begin(), level.list_card.end());
+    }
+    for (const auto* card : Cfg().cardCtrl.so_CardManager.GetAllCard()) shown.insert(card->id);
+    EXPECT_EQ(drawn, shown);
 }
 
 TEST_F(RuleTables, EveryRecordHasItsTextsAndItsPicture) {
