@@ -4,6 +4,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Text.h"
 #include "framework/language/LanguageManager.h"
+#include "menu/cards/CardShopTable.h"
 #include "rules/RulesTest.h"
 #include "rules/bots/BotCtrl.h"
 #include "rules/songs/ThemeSongSO.h"
@@ -124,6 +125,32 @@ TEST_F(RuleTables, AtEveryMaximumNoCooldownPriceOrResearchTimeIsZero) {
     }
 }
 
+TEST_F(RuleTables, EachStatIsAuthoredInTheUnitsThatTheBattleReads) {
+    using testing::AllOf, testing::Ge, testing::Le, testing::Gt;
+    const UpgradeInforCtrl& workshop = Cfg().upgraderCtrl;
+    // Tenths of a world unit, hundredths of a point or a second, ninths of a unit, and a share of the whole
+    // hit.
+    EXPECT_THAT(workshop.GetStat(attack_range, 1), AllOf(Ge(20), Le(40)));
+    EXPECT_GE(workshop.GetStat(shield_hp, 1), 100);
+    EXPECT_THAT(workshop.GetStat(satellite_stun_time, 1), AllOf(Ge(10), Le(500)));
+    EXPECT_THAT(workshop.GetStat(bomb_area, 1), AllOf(Ge(3), Le(45)));
+    EXPECT_GE(workshop.GetStat(critical_shot_damage, 1), 100);
+
+    // A nexus's radius is its size / 10 - 2.
+    const auto& nexus = *Cfg().UWCtrl.datas.GetDataById<SO_UW_PassiveDuration>(UW_ID::VOID_NEXUS);
+    EXPECT_GT(nexus.sizeBonus.At(1) / 10 - 2, 0);
+    // A bot's radius is its range / 37.5, held between 1 and 5.5: every level of range must move it.
+    for (const SO_Bot_Base* bot : Cfg().botCtrl.datas.bots.All()) {
+        EXPECT_GE(bot->GetRange(1) / 37.5f, 1) << bot->Name();
+        EXPECT_LE(bot->GetRange(bot->range.curves.levelMax) / 37.5f, 5.5f) << bot->Name();
+    }
+    // Every battle may run at 5 already; the card page has room for one preset besides the first.
+    const SO_LabManager& lab = Cfg().labCtrl.LapManager();
+    const Subject_SO& speed = lab.GetSingleSubjectById(GAME_SPEED);
+    EXPECT_GT(speed.Property(speed.levelMax), 5);
+    EXPECT_EQ(lab.GetSingleSubjectById(CARD_PRESET).levelMax, 2);
+}
+
 TEST_F(RuleTables, TheTutorialsFortyGoldBuysTheFirstRowOfWorkshopAndLab) {
     const SO_UpgradeInforData& stat = *Cfg().upgraderCtrl.GetListData(UpgraderGroupID::ATTACK).front();
     EXPECT_EQ(stat.upgraderID, attack_damage);
@@ -163,6 +190,14 @@ TEST_F(RuleTables, WhatHasNoEffectIsNotOffered) {
                                               "bounce_shot_damage", "TECHNOLOGY_DISCOUNT", "TECHNOLOGY_SPEED",
                                               "THORNY_ARMOR", "THUNDER_AIRCRAFT_COOLDOWN",
                                               "TOMAHAWK_EXPLOTION_RADIUS", "DIVINE_SATELLI_POISON"));
+
+    // The draw gives every card that is shown, and no other.
+    std::multiset<CardID> drawn, shown;
+    for (const UnlockCardLevel& level : CardShopTable::Get().levelUnlockCards) {
+        drawn.insert(level.list_card.begin(), level.list_card.end());
+    }
+    for (const auto* card : Cfg().cardCtrl.so_CardManager.GetAllCard()) shown.insert(card->id);
+    EXPECT_EQ(drawn, shown);
 }
 
 TEST_F(RuleTables, EveryRecordHasItsTextsAndItsPicture) {

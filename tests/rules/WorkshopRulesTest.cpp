@@ -54,7 +54,7 @@ TEST_F(WorkshopRules, GoldPricesStepUpAndTakeTheirGroupsDiscount) {
 TEST_F(WorkshopRules, APriceBeyondCountingIsTheLargestInteger) {
     FixLab(IdSubjectType::UPGRADE_ATTACK_DISCOUNT, 10);
     using Float = std::numeric_limits<float>;
-    for (const float amount : {1e12f, Float::infinity(), -Float::infinity(), Float::quiet_NaN()}) {
+    for (const float amount : {1e12f, -1e12f, Float::infinity(), -Float::infinity(), Float::quiet_NaN()}) {
         const SO_UpgradeInforData stat{.price_base = {0, 0, amount}, .price_ingame = {0, 0, amount}};
         EXPECT_EQ(stat.GetPriceItemUpgradeBase(1), std::numeric_limits<int>::max()) << amount;
         EXPECT_EQ(stat.GetPriceItemUpgradeInGame(1), std::numeric_limits<int>::max()) << amount;

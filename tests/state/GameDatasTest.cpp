@@ -70,6 +70,36 @@ TEST_F(GameDatasTest, ADateFromAnotherCultureReadsAsItsDefault) {
     EXPECT_FALSE(GameDatas::CheckNewDayEventChallenge());
 }
 
+TEST_F(GameDatasTest, ADateThatCannotBeReadIsNotSet) {
+    GameDatas::SetIsSpinFree(false);
+    for (const char* key :
+         {"TimeTargetBonusGold", "StartTimeKey", "LastQuestCheckDate", "LastSpinTime", "KEY_PlayStartTicks",
+          "Key_LastLogoutTimeOfflineReward", "LastLogTimeResetRankArena"}) {
+        Preferences::SetString(key, "31.02.2027 25:61");
+    }
+
+    EXPECT_FALSE(GameDatas::isX_2Gold());
+    EXPECT_EQ(GameDatas::StartTimeFirstInGame(), Clock::UtcNow());
+    EXPECT_FALSE(GameDatas::LastQuestCheckDate().IsSet());
+    EXPECT_TRUE(GameDatas::IsSpinFree());
+    EXPECT_EQ(GameDatas::LastLogoutTime(), Clock::UtcNow());
+    EXPECT_FALSE(GameDatas::IsResetRank());
+    GameDatas::StartBattleTimer();
+    SkipHours(1);
+    GameDatas::StopBattleAndAddTime();
+    EXPECT_EQ(GameDatas::GetPlayTimeMinutesPerDay(), 60);
+}
+
+TEST_F(GameDatasTest, DoubleGoldRunsAtMiddayAndInTheEvening) {
+    const std::pair<int, bool> cases[] = {{11 * 60 + 59, false}, {12 * 60, true},       {13 * 60 + 59, true},
+                                          {14 * 60, false},      {18 * 60 + 59, false}, {19 * 60, true},
+                                          {21 * 60 + 59, true},  {22 * 60, false}};
+    for (const auto& [minutes, isDoubled] : cases) {
+        Clock::Simulate(DateTime(2027, 3, 1).AddMinutes(minutes), TimeSpan::FromHours(7));
+        EXPECT_EQ(GameDatas::activeX2(), isDoubled) << minutes / 60 << ":" << minutes % 60;
+    }
+}
+
 TEST_F(GameDatasTest, PaysOnlyWhatTheBalanceCovers) {
     GameDatas::Gem.Set(50);
     const EventRecorder changes(EventID::OnGemChanged);
@@ -103,13 +133,25 @@ TEST_F(GameDatasTest, OnlyTheFirstStartResetsTheTower) {
 TEST_F(GameDatasTest, SettersHoldTheirBounds) {
     for (const int wave : {12, 7}) GameDatas::SetHighestWaveInWorld(1, wave);
     EXPECT_EQ(GameDatas::GetHighestWaveInWorld(1), 12);
+    EXPECT_EQ(GameDatas::GetIndexRank(TypeRank::Major), 30);
     GameDatas::SetIndexRank(TypeRank::Major, 0);
     EXPECT_EQ(GameDatas::GetIndexRank(TypeRank::Major), 1);
+    GameDatas::SetIndexRank(TypeRank::Major, 45);
+    EXPECT_EQ(GameDatas::GetIndexRank(TypeRank::Major), 30);
+    GameDatas::SetAccumulateDailyReward(30);
+    EXPECT_EQ(GameDatas::GetAccumulateDailyReward(), 30);
     GameDatas::SetAccumulateDailyReward(31);
     EXPECT_EQ(GameDatas::GetAccumulateDailyReward(), 0);
+    constexpr MissionChallengeType kMission = MissionChallengeType::KillBosses;
+    GameDatas::SetIndexRankMissionChallenge(kMission, 5);
+    EXPECT_EQ(SavePrefs::GetInt("IndexRankMissionChallengeKillBosses"), 3);
+    SavePrefs::SetInt("IndexRankMissionChallengeKillBosses", 7);
+    EXPECT_EQ(GameDatas::GetIndexRankMissionChallenge(kMission), 3);
     GameDatas::IsFirstPlayArena.Set(false);
     EXPECT_TRUE(GameDatas::IsFirstPlayArena());
 
+    GameDatas::SetDataProfile(IDInfo::BattleTime, 12.7f);
+    EXPECT_EQ(GameDatas::GetDataProfile(IDInfo::BattleTime), 12);
     GameDatas::SetDataProfile(IDInfo::TotalGoldEarned, -5);
     GameDatas::AddDataProfile(IDInfo::TotalGoldEarned, 8e9f);
     EXPECT_EQ(GameDatas::GetDataProfile(IDInfo::TotalGoldEarned), 8'000'000'000);

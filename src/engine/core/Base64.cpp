@@ -16,6 +16,25 @@ constexpr auto kValues = [] {
     return values;
 }();
 
+/// Hands each decoded byte to `put`, which may stop it by answering false. False when the text is not Base64.
+template <class Put>
+bool DecodeEach(std::string_view text, Put put) {
+    if (text.size() % 4 != 0) return false;
+    for (int padding = 0; padding < 2 && text.ends_with('='); ++padding) text.remove_suffix(1);
+
+    std::uint32_t bits = 0;
+    int count = 0;
+    for (const unsigned char character : text) {
+        if (kValues[character] < 0) return false;
+        bits = bits << 6 | kValues[character];
+        count += 6;
+        if (count < 8) continue;
+        count -= 8;
+        if (!put(static_cast<char>(bits >> count))) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string Base64::Encode(std::string_view bytes) {
@@ -32,21 +51,24 @@ std::string Base64::Encode(std::string_view bytes) {
 }
 
 std::optional<std::string> Base64::Decode(std::string_view text) {
-    if (text.size() % 4 != 0) return std::nullopt;
-    for (int padding = 0; padding < 2 && text.ends_with('='); ++padding) text.remove_suffix(1);
-
     std::string bytes;
-    std::uint32_t bits = 0;
-    int count = 0;
-    for (const unsigned char character : text) {
-        if (kValues[character] < 0) return std::nullopt;
-        bits = bits << 6 | kValues[character];
-        count += 6;
-        if (count < 8) continue;
-        count -= 8;
-        bytes.push_back(static_cast<char>(bits >> count));
+    if (!DecodeEach(text, [&](char byte) {
+            bytes.push_back(byte);
+            return true;
+        })) {
+        return std::nullopt;
     }
     return bytes;
+}
+
+bool Base64::DecodeInto(std::string_view text, std::span<char> bytes) {
+    std::size_t written = 0;
+    const bool isBase64 = DecodeEach(text, [&](char byte) {
+        if (written == bytes.size()) return false;
+        bytes[written++] = byte;
+        return true;
+    });
+    return isBase64 && written == bytes.size();
 }
 
 }  // namespace redoubt

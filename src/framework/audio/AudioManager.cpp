@@ -15,8 +15,7 @@ constexpr float kFadeSeconds = 1;
 
 const NumberKey kVolumeMusic("VolumeMusic");
 const NumberKey kVolumeSound("VolumeSound");
-/// `GameDatas` owns this switch, but stands on a higher floor.
-const NumberKey kIsLoopSong("IsLoopSong");
+const NumberKey kIsLoopSong(AudioManager::kLoopSongKey);
 
 }  // namespace
 

@@ -14,6 +14,9 @@ namespace redoubt {
 /// volumes. The static calls do nothing while there is no instance.
 class AudioManager : public SingletonGame<AudioManager> {
 public:
+    /// The stored switch that loops the songs, 1 or 0. `GameDatas` owns it, under this name.
+    static constexpr const char* kLoopSongKey = "IsLoopSong";
+
     /// Start hook.
     static void CreateInstance();
 

@@ -35,11 +35,12 @@ std::string EncodingData::Encode(float value) {
 
 std::optional<float> EncodingData::Decode(std::string_view text) {
     if (text.empty()) return 0.0f;
-    const std::optional<std::string> bytes = Base64::Decode(text);
-    if (!bytes || bytes->size() != kBytes) return std::nullopt;
+    // Every stat read decodes several numbers, so nothing is allocated here.
+    char bytes[kBytes];
+    if (!Base64::DecodeInto(text, bytes)) return std::nullopt;
 
     std::uint32_t bits = 0;
-    for (std::size_t i = 0; i < kBytes; ++i) bits |= (((*bytes)[i] - kKeyByte - i) & 0xFF) << 8 * i;
+    for (std::size_t i = 0; i < kBytes; ++i) bits |= ((bytes[i] - kKeyByte - i) & 0xFF) << 8 * i;
     const auto value = std::bit_cast<float>(bits);
     return std::isfinite(value) ? std::optional(value) : std::nullopt;
 }

@@ -7,10 +7,13 @@
 
 namespace redoubt {
 
-/// Cuts a price toward zero. One that is too large, or no number at all, is the largest there is.
+/// Cuts a price toward zero. One that is too large either way, or no number at all, is the largest there is:
+/// an overflow must never pay the player.
 template <std::integral Integer = int>
 Integer ToPrice(float amount) {
-    return std::isfinite(amount) ? ToInt<Integer>(amount) : std::numeric_limits<Integer>::max();
+    const bool fits =
+        std::isfinite(amount) && amount > static_cast<float>(std::numeric_limits<Integer>::min());
+    return fits ? ToInt<Integer>(amount) : std::numeric_limits<Integer>::max();
 }
 
 /// A gold price curve as it stands at a level: it steepens every 10, 25, 30 and 50 levels.

@@ -8,19 +8,33 @@
 namespace redoubt {
 namespace {
 
-struct KeyIdentity {
-    const KeyName* name;
+struct SuffixIdentity {
     const EnumTable* names = nullptr;
     int number = 0;
+
+    bool operator==(const SuffixIdentity&) const = default;
+};
+
+struct KeyIdentity {
+    const KeyName* name;
+    SuffixIdentity first{}, second{};
 
     bool operator==(const KeyIdentity&) const = default;
 };
 
 struct IdentityHash {
     std::size_t operator()(const KeyIdentity& key) const noexcept {
-        return reinterpret_cast<std::uintptr_t>(key.name) * 31 + key.number;
+        return (reinterpret_cast<std::uintptr_t>(key.name) * 31 + key.first.number) * 31 + key.second.number;
     }
 };
+
+SuffixIdentity IdentityOf(const KeySuffix& suffix) {
+    return {suffix.names, suffix.number};
+}
+
+std::string Spelt(const KeySuffix& suffix) {
+    return suffix.names ? suffix.names->Name(suffix.number) : std::to_string(suffix.number);
+}
 
 template <class Spell>
 const NumberKey& Prepared(const KeyIdentity& identity, Spell spell) {
@@ -36,9 +50,12 @@ const NumberKey& KeyName::Key() const {
 }
 
 const NumberKey& KeyName::Key(KeySuffix suffix) const {
-    return Prepared({this, suffix.names, suffix.number}, [&] {
-        return text_ + (suffix.names ? suffix.names->Name(suffix.number) : std::to_string(suffix.number));
-    });
+    return Prepared({this, IdentityOf(suffix)}, [&] { return text_ + Spelt(suffix); });
+}
+
+const NumberKey& KeyName::Key(KeySuffix first, KeySuffix second) const {
+    return Prepared({this, IdentityOf(first), IdentityOf(second)},
+                    [&] { return text_ + Spelt(first) + Spelt(second); });
 }
 
 }  // namespace redoubt

@@ -17,8 +17,8 @@ struct KeySuffix {
     const EnumTable* names = nullptr;
 };
 
-/// The fixed text of a key, or of a family of keys. Each key is spelt and encoded once a run, and is then
-/// found by this object's address, so it must be a static one.
+/// The fixed text of a key, or of a family of keys, which one or two suffixes follow. Each key is spelt and
+/// encoded once a run, and is then found by this object's address, so it must be a static one.
 class KeyName {
 public:
     constexpr KeyName(const char* text) : text_(text) {}
@@ -27,6 +27,7 @@ public:
 
     const NumberKey& Key() const;
     const NumberKey& Key(KeySuffix suffix) const;
+    const NumberKey& Key(KeySuffix first, KeySuffix second) const;
 
 private:
     const char* text_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/audio/AudioManager.h"
 #include "state/ids/TypeRelic.h"
 #include "state/ids/TypeSong.h"
 #include "state/ids/TypeTech.h"
@@ -29,7 +30,8 @@ public:
         "ThemeSongUsing", {.initial = TypeSong::DefaultMusic, .posts = EventID::OnChangeSongTheme}};
     static constexpr Setter ThemeSongUsing{IsThemeSongUsing};
     /// 1 loops the song, 0 does not.
-    static constexpr Stored<float> IsLoopSong{"IsLoopSong", {.initial = 1, .posts = EventID::OnLoopSong}};
+    static constexpr Stored<float> IsLoopSong{AudioManager::kLoopSongKey,
+                                              {.initial = 1, .posts = EventID::OnLoopSong}};
 
     /// Rolls since the last rare module.
     static constexpr Stored<int> GetPitySystem{"PitySystem"};
@@ -37,8 +39,9 @@ public:
     /// The next module's serial number; the setter moves it on by one.
     static constexpr Stored<int> GetUniqueTechSystem{"UniqueTechSystem"};
     static void SetUniqueTechSystem() { GetUniqueTechSystem.Add(1); }
-    static int GetLevelTech(TypeTech type, int serial);
-    static void SetLevelTech(TypeTech type, int serial, int level);
+    /// By kind and serial number.
+    static constexpr Stored<int, TypeTech, int> GetLevelTech{"LevelTech"};
+    static constexpr Setter SetLevelTech{GetLevelTech};
 };
 
 }  // namespace redoubt
