@@ -1,6 +1,8 @@
 #include <cmath>
 
+#include "engine/core/Failures.h"
 #include "engine/ui/Widget.h"
+#include "framework/scenes/LoadSceneManager.h"
 #include "menu/wheel/SpinPurse.h"
 #include "state/GameDatas.h"
 #include "support/GameTest.h"
@@ -53,10 +55,27 @@ TEST_F(LuckyDrawTest, PaysTheSliceUnderThePointerAndUsesNoSpinWhileItTurns) {
     EXPECT_FALSE(Shows("lockSpin"));
 }
 
+TEST_F(LuckyDrawTest, AClockSetBackHoldsTheFreeSpinBackForADayAtMost) {
+    Spin();
+    game.Wait(kSpinSeconds);
+    game.Skip(-3 * kDay);
+    game.Wait(1);
+    EXPECT_TRUE(Shows("lockSpin"));
+    game.Skip(kDay);
+    game.Wait(1);
+    EXPECT_FALSE(Shows("lockSpin"));
+}
+
 TEST_F(LuckyDrawTest, AnInterruptedSpinIsPaidOnce) {
     const std::function<void()> interruptions[] = {[this] { Tap("PopupLuckyDraw/btn_close"); },
+                                                   [this] {
+                                                       LoadSceneManager::LoadSceneAsync(TypeScene::Arena);
+                                                       WaitForScene("Arena");
+                                                       LoadSceneManager::LoadSceneAsync(TypeScene::GameMenu);
+                                                       WaitForScene("GameMenu");
+                                                   },
                                                    [this] { Restart(); }};
-    GameDatas::CountSpinFree.Set(1);
+    GameDatas::CountSpinFree.Set(2);
     for (const auto& interrupt : interruptions) {
         Spin();
         const float paid = Wealth() + static_cast<float>(GameDatas::OwedSpinAmount());
@@ -103,6 +122,22 @@ TEST(LuckyDrawTableTest, PicksByWeightAndNeverASliceWithoutOne) {
                      "wheel.json"));
     for (const auto& [roll, slice] : {std::pair{0.0, 1}, {0.25, 1}, {0.26, 2}, {1.0, 2}}) {
         EXPECT_EQ(table.Pick(roll), slice) << roll;
+    }
+}
+
+TEST(LuckyDrawTableTest, RefusesAWheelThatItCannotCutEvenly) {
+    const AppScope app;
+    const std::string slice = R"({"currencyType": "GOLD", "amount": 1, "rate": 1, "color": "#000000"})";
+    for (const auto& [count, isEven] :
+         {std::pair{1, false}, {5, true}, {7, false}, {8, true}, {11, false}, {12, true}, {15, false}}) {
+        std::string slices = slice;
+        for (int more = 1; more < count; ++more) slices += "," + slice;
+        const auto load = [&] { SO_LuckyDraw(Table::Parse("[" + slices + "]", "wheel.json")); };
+        if (isEven) {
+            EXPECT_NO_THROW(load()) << count;
+        } else {
+            EXPECT_THROW(load(), AssetError) << count;
+        }
     }
 }
 

@@ -85,6 +85,27 @@ protected:
         Leave("PopupArena");
     }
 
+    /// Comes back an hour earlier on the same evening, which is no new day for anything.
+    void SetTheClockBack() {
+        const std::vector<ItemDailyQuestData> quests = GameDatas::LoadAllQuests()->items;
+        const int giftDay = GameDatas::IsCurrentDayDailyReward();
+        Tap("BtnEvent");
+        const std::size_t missions = game.Widgets("txtNameMission").size();
+        Leave("PopupEvent");
+
+        game.Skip(-60 * 60);
+        Restart();
+        EXPECT_EQ(GameDatas::LoadAllQuests()->items, quests);
+        Tap("BtnDailyReward");
+        EXPECT_EQ(GameDatas::IsCurrentDayDailyReward(), giftDay);
+        EXPECT_FALSE(CanTap("PopupDailyGift/BtnClaimNow"));
+        Leave("PopupDailyGift");
+        Tap("BtnEvent");
+        EXPECT_EQ(game.Widgets("txtNameMission").size(), missions);
+        EXPECT_FALSE(CanTap("ItemMissionChallenge/Claim"));
+        Leave("PopupEvent");
+    }
+
     /// Wins the first two events and is last in all the others.
     static void FightArena(int day) {
         GameDatas::Tourament.Set(0);
@@ -105,6 +126,7 @@ TEST_F(MonthTest, EveryLiveEventKeepsItsCalendar) {
         TakeGift(day);
         VisitEvent(day);
         VisitArena(day);
+        if (day == 10) SetTheClockBack();
     }
     EXPECT_GT(relicsOffered.size(), 1);
     using enum TypeRank;

@@ -72,6 +72,16 @@ TEST(ArenaSeasonTest, SittingAnEventOutCostsTheRankThatWasWon) {
     EXPECT_EQ(GameDatas::TotalArenaRankActive(), 1);
 }
 
+TEST(ArenaSeasonTest, RivalsChangePlacesTwentyMinutesApartWhateverTheClockSays) {
+    const AppScope app;
+    const DateTime start(2027, 3, 1, 20);
+    for (const auto& [minutes, isAllowed] :
+         {std::pair{0, true}, {19, false}, {20, true}, {30, false}, {-60, true}, {-50, false}}) {
+        Clock::Simulate(start.AddMinutes(minutes));
+        EXPECT_EQ(ArenaSeason::TakeReshuffle(), isAllowed) << minutes;
+    }
+}
+
 TEST(ArenaSeasonTest, APrizeLeftUnclaimedComesUpAgain) {
     const AppScope app;
     VisitOn(1, 20);

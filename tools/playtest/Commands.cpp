@@ -16,6 +16,7 @@
 #include "engine/ui/Label.h"
 #include "framework/prefs/SavePrefs.h"
 #include "playtest/FollowTutorial.h"
+#include "playtest/Saves.h"
 #include "playtest/ScreenLint.h"
 
 namespace redoubt {
@@ -154,6 +155,7 @@ const TextMap<void (*)(Call&)> kCommands{
     {"lint", [](Call& call) { call.reply["problems"] = LintScreen(); }},
     {"get", Get},
     {"set", Set},
+    {"rich", [](Call& call) { Saves::MakeRich(call.driver, static_cast<float>(call.arguments.Number())); }},
     // Quitting closes the app in the same way; the program then ends before another one starts.
     {"restart", [](Call& call) { call.driver.Restart(); }},
     {"quit", [](Call& call) { call.driver.Restart(); }},
@@ -167,7 +169,8 @@ std::string RunCommand(GameDriver& driver, std::string_view line) {
         Call call{driver, Arguments(line), reply};
         const std::string name(call.arguments.Word());
         if (!kCommands.contains(name)) throw std::runtime_error("no such command: " + name);
-        if (name != "set" && name != "get") driver.Start();
+        // A save is made before the game's first frame.
+        if (name != "set" && name != "get" && name != "rich") driver.Start();
         kCommands.at(name)(call);
     } catch (const std::exception& error) {
         if (dynamic_cast<const AssetError*>(&error)) Failures::Record(error);

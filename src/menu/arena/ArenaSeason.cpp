@@ -99,8 +99,9 @@ DateTime ArenaSeason::NextChange() {
 }
 
 bool ArenaSeason::TakeReshuffle() {
-    if (GameDatas::IsResetRank() && Clock::Now() - GameDatas::GetLastLogTimeRank() < kReshuffleWait)
-        return false;
+    const TimeSpan since = Clock::Now() - GameDatas::GetLastLogTimeRank();
+    // A clock set back starts the wait again rather than hold the rivals still for as long.
+    if (GameDatas::IsResetRank() && since >= TimeSpan() && since < kReshuffleWait) return false;
     GameDatas::SetLastLogTimeRank();
     return true;
 }

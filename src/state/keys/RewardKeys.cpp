@@ -13,6 +13,12 @@ void RewardKeys::SetIsSpinFree(bool isFree) {
     if (!isFree) LastSpinTime.Set(Clock::UtcNow());
 }
 
+DateTime RewardKeys::NextFreeSpinTime() {
+    // A clock set back would otherwise hold the free spin back by as long again.
+    if (LastSpinTime() > Clock::UtcNow()) LastSpinTime.Set(Clock::UtcNow());
+    return LastSpinTime().AddDays(1);
+}
+
 void RewardKeys::SetLastPurchaseDate() {
     GetLastPurchaseDate.Set(Clock::Now().ToDayStamp());
 }

@@ -30,7 +30,7 @@ public:
     /// Setting it to false starts the day until the next free spin.
     static bool IsSpinFree();
     static void SetIsSpinFree(bool isFree);
-    static DateTime NextFreeSpinTime() { return LastSpinTime().AddDays(1); }
+    static DateTime NextFreeSpinTime();
     /// The prize of the spin that is turning, until it has been paid.
     static constexpr Stored<CurrencyType> OwedSpinCurrency{"OwedSpinCurrency"};
     static constexpr Stored<int> OwedSpinAmount{"OwedSpinAmount"};
