@@ -1,7 +1,10 @@
 #include <fmt/core.h>
 
+#include <sys/resource.h>
+
 #include <array>
 #include <cmath>
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <limits>
@@ -16,6 +19,7 @@
 #include "playtest/Saves.h"
 #include "soak/Apart.h"
 #include "soak/Checks.h"
+#include "soak/Monkey.h"
 #include "soak/Snapshot.h"
 #include "soak/Soaks.h"
 
@@ -24,6 +28,7 @@ namespace {
 
 constexpr float kRichShare = 0.5f;
 constexpr double kPlaySeconds = 8;
+constexpr int kActsOnAFullDisk = 200;
 /// Starts an answer that is a save and not a list of problems.
 constexpr std::string_view kSaved = "save:";
 
@@ -94,6 +99,39 @@ void Copy(const fs::path& from, const fs::path& to) {
     fs::copy(from, to, fs::copy_options::recursive);
 }
 
+/// Plays on a disk that takes no more bytes, then on one that does again: the game must say that it can't
+/// save, go on meanwhile, and at the end hold all that was played.
+std::string PlayOnAFullDisk(const fs::path& folder, std::uint64_t seed) {
+    std::vector<std::string> problems;
+    SaveSnapshot played;
+    {
+        GameDriver game(SoakGame(folder, seed), {540, 960});
+        Monkey monkey(game, seed, Monkey::Style::Spend);
+        game.Wait(kPlaySeconds);
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit nothing{0, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+        bool told = false;
+        for (int act = 0; act < kActsOnAFullDisk; ++act) {
+            monkey.Act();
+            told = told || !game.Widgets("SaveNotice/banner").empty();
+        }
+        if (!told) problems.push_back("nobody was told that the save failed");
+        setrlimit(RLIMIT_FSIZE, &before);
+        for (int act = 0; act < kActsOnAFullDisk; ++act) monkey.Act();
+        for (const std::string& problem : TakeGameProblems()) problems.push_back(problem);
+        game.Restart();  // Quits in order, and saves on the way out.
+        played = SaveSnapshot::Take(folder);
+    }
+    AppScope scope;
+    Storage::Open(folder);
+    for (const std::string& difference : played.Differences(SaveSnapshot::Take(folder)))
+        problems.push_back("after the disk had room again, the save lost: " + difference);
+    return JoinLines(problems);
+}
+
 }  // namespace
 
 Problems DamageEach(const SoakOptions& options) {
@@ -159,6 +197,9 @@ Problems DamageEach(const SoakOptions& options) {
         for (const std::string& problem : found)
             problems.push_back(fmt::format("{} set to {}: {}", target, how, problem));
     }
+    Copy(original, work);
+    for (const std::string& problem : Lines(RunApart([&] { return PlayOnAFullDisk(work, options.seed); })))
+        problems.push_back("a full disk: " + problem);
     return problems;
 }
 
