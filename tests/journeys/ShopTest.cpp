@@ -34,21 +34,27 @@ TEST_F(ShopJourney, TheFreeOffersComeBackAfterThreeHoursAndNotWithARestart) {
     EXPECT_TRUE(CanTap("ShopCtrl/ClaimFree"));
 }
 
-TEST_F(ShopJourney, EachGoldPackTakesExactlyItsGems) {
+TEST_F(ShopJourney, EachGoldPackTakesExactlyItsGemsAndTheGoldIsKept) {
     StartAtHome();
     Tap("OnClickTab", 4);
+    GameDatas::Gold.Set(0);
+    float gold = 0;
     for (int index = 0; const char* key : {"gold_small", "gold_medium", "gold_large"}) {
         const GoldPack pack(key);
-        GameDatas::Gold.Set(0);
         GameDatas::Gem.Set(pack.price - 1);
         Tap("ShopCtrl/obj_BuyHide/Claim");
-        EXPECT_EQ(GameDatas::Gold(), 0) << key;
+        EXPECT_EQ(GameDatas::Gold(), gold) << key;
 
         GameDatas::Gem.Add(1);
         Tap("ShopCtrl/obj_Buy", index++);
-        EXPECT_EQ(GameDatas::Gold(), pack.amount) << key;
+        gold += static_cast<float>(pack.amount);
+        EXPECT_EQ(GameDatas::Gold(), gold) << key;
         EXPECT_EQ(GameDatas::Gem(), 0) << key;
     }
+
+    Restart();
+    EXPECT_EQ(GameDatas::Gold(), gold);
+    EXPECT_EQ(GameDatas::Gem(), 0);
 }
 
 }  // namespace
