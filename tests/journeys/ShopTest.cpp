@@ -18,6 +18,10 @@ TEST_F(ShopJourney, TheFreeOffersComeBackAfterThreeHoursAndNotWithARestart) {
         game.Tap(claim);
     }
 
+    EXPECT_EQ(GameDatas::GetTotalQuestDone(DailyQuestType::ClaimFreeGems), 1)
+        << "nor a second claim nor gold counts";
+    EXPECT_EQ(GameDatas::GetProgressMissionChallenge(MissionChallengeType::ClaimFreeGemTimes), 1);
+
     game.Skip(2.9 * kHour);
     Restart();
     EXPECT_EQ(GameDatas::Gem(), GemPack("free_gems").amount);
