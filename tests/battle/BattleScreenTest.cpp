@@ -4,6 +4,9 @@
 #include "engine/ui/ProgressBar.h"
 #include "framework/scenes/LoadSceneManager.h"
 #include "framework/time/TimeGame.h"
+#include "menu/shop/BasePack.h"
+#include "rules/ConfigManager.h"
+#include "rules/lab/LabInforCtrl.h"
 #include "support/BattleTest.h"
 
 namespace redoubt {
@@ -111,6 +114,38 @@ TEST_F(BattleScreenTest, WhateverTheSideMenuOpensPausesTheBattleUntilItIsClosed)
     game.Wait(0.5);
     EXPECT_EQ(Time::Scale(), 1) << "a menu that is leaving opens nothing";
     EXPECT_TRUE(CanTap("BtnSettings"));
+}
+
+TEST_F(BattleScreenTest, TheSideMenusShopCardsAndLabWorkAsTheyDoAtHome) {
+    GameDatas::IsUnlockFeatureCard.Set(true);
+    GameDatas::isUnlockLab.Set(true);
+    GameDatas::UnlockCard(CardID::COMMON_DAMAGE);
+    StartEmptyBattle();
+    const GoldPack pack("gold_small");
+    GameDatas::Gem.Set(pack.price);
+    GameDatas::Gold.Set(0);
+    Tap("BtnSettings");
+
+    Tap("OpenShop");
+    Tap("ShopCtrl/obj_Buy");
+    EXPECT_EQ(GameDatas::Gem(), 0);
+    EXPECT_EQ(GameDatas::Gold(), pack.amount);
+    game.Escape();
+
+    game.Wait(0.5);
+    Tap("OpenCard");
+    Tap("OnCLickEquipCard");
+    EXPECT_TRUE(GameDatas::IsCardEquiped(CardID::COMMON_DAMAGE));
+    game.Escape();
+
+    game.Wait(0.5);
+    Tap("OpenLab");
+    Tap("obj_BgOffline");
+    Tap("OnClickUpgrade");
+    LabInforCtrl& lab = GameActor::Cfg().labCtrl;
+    EXPECT_TRUE(lab.IsInUpgrade(0));
+    EXPECT_EQ(GameDatas::Gold(),
+              static_cast<float>(pack.amount - lab.GetSubjectBySlot(0)->GetCurrentPrice()));
 }
 
 }  // namespace

@@ -183,6 +183,10 @@ TEST_F(CardsJourney, ALevelTakesFiveCopiesAndGemsOrAVideo) {
     EXPECT_EQ(TextOf("parentCard/txt_count"), "4/5");
     EXPECT_EQ(game.Widgets("parentCard/objStarMain").size(), 3u);
     EXPECT_FALSE(Shows("obj_buttonContainer"));
+    Restart();
+    EXPECT_EQ(GameDatas::GetLevelCard(kFirst), 3);
+    EXPECT_EQ(GameDatas::GetAmountCard(kFirst), 4);
+    EXPECT_EQ(GameDatas::Gem(), 0);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/scene/Scenes.h"
+#include "framework/panels/Board_UIs.h"
 #include "menu/home/TabCtrlBottom.h"
 #include "rules/GameManager.h"
 #include "state/GameDatas.h"
@@ -122,6 +123,23 @@ TEST_F(HomeJourney, LockedFeaturesOpenNothing) {
     EXPECT_FALSE(Shows("panelNoti"));
     Tap("BtnNewTextX2");
     EXPECT_TRUE(CanTap("PopupNewText/Close"));
+}
+
+TEST_F(HomeJourney, EachScreenStillToComeHasATitleALineAndAClose) {
+    StartAtHome();
+    for (const auto& [id, name] : {std::pair{UiPanelType::PopupAchievement, "PopupAchievement"},
+                                   {UiPanelType::PopupFlipImage, "PopupFlipImage"},
+                                   {UiPanelType::PopupNewText, "PopupNewText"},
+                                   {UiPanelType::PopupRanking, "PopupRanking"}}) {
+        SCOPED_TRACE(name);
+        GameActor::Gui().OpenBoard(id);
+        game.Wait(0.5);
+        const std::string panel = name;
+        EXPECT_THAT(TextOf(panel + "/txt_title"), testing::Not(testing::IsEmpty()));
+        EXPECT_THAT(TextOf(panel + "/popup/label"), testing::Not(testing::IsEmpty()));
+        Tap(panel + "/Close");
+        EXPECT_FALSE(Shows(panel));
+    }
 }
 
 }  // namespace

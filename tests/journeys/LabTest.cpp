@@ -81,6 +81,11 @@ TEST_F(LabJourney, GemsFinishAResearchAtOnce) {
     EXPECT_EQ(GameDatas::Gem(), 0);
     EXPECT_EQ(GameDatas::GetLevelSubjectLab(kFirstSubject), 2);
     EXPECT_TRUE(CanTap("obj_BgOffline"));
+
+    Restart();
+    EXPECT_EQ(GameDatas::Gem(), 0);
+    EXPECT_EQ(GameDatas::GetLevelSubjectLab(kFirstSubject), 2);
+    EXPECT_FALSE(GameActor::Cfg().labCtrl.IsInUpgrade(0));
 }
 
 TEST_F(LabJourney, SlotsAreBoughtInOrderUntilAllFiveAreOpen) {
@@ -96,6 +101,11 @@ TEST_F(LabJourney, SlotsAreBoughtInOrderUntilAllFiveAreOpen) {
         EXPECT_EQ(GameDatas::Gem(), 0);
         EXPECT_EQ(std::ssize(game.Buttons("obj_BgOffline")), ++open);
     }
+    EXPECT_FALSE(Shows("obj_BgLock"));
+
+    Restart();
+    Tap("OnClickTab", 3);
+    EXPECT_EQ(game.Buttons("obj_BgOffline").size(), 5u);
     EXPECT_FALSE(Shows("obj_BgLock"));
 }
 

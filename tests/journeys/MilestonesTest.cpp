@@ -1,6 +1,8 @@
 #include <map>
 
+#include "framework/language/LanguageManager.h"
 #include "menu/home/TabCtrlBottom.h"
+#include "menu/home/WorldLooks.h"
 #include "menu/milestones/SO_MileStoneManager.h"
 #include "rules/TutorialCues.h"
 #include "support/GameTest.h"
@@ -84,6 +86,17 @@ TEST_F(MilestonesJourney, TheLabLeadsHomeCuesItsTutorialAndGivesTheButtonsBack) 
     EXPECT_TRUE(CanTap("BtnPlayGame"));
 }
 
+TEST_F(MilestonesJourney, TheButtonsComeBackThoughNoTutorialFollows) {
+    const int row = RowOf(TypeMilestone::LABS);
+    OpenPassAtRow(row);
+    const CountingTutorial tutorial;
+
+    game.Tap("milestoneStandard", FromTop(row));
+    game.Wait(1);
+    EXPECT_EQ(tutorial.labStarts, 0);
+    EXPECT_TRUE(CanTap("BtnPlayGame"));
+}
+
 TEST_F(MilestonesJourney, AWorldRewardOpensItsTrackAndNeverTakesAWorldAway) {
     const int row = RowOf(TypeMilestone::WORLD_2);
     OpenPassAtRow(row);
@@ -99,21 +112,88 @@ TEST_F(MilestonesJourney, AWorldRewardOpensItsTrackAndNeverTakesAWorldAway) {
     EXPECT_EQ(GameDatas::GetHighestWorld(), 3);
 }
 
-TEST_F(MilestonesJourney, TheWholePassLeavesNothingLocked) {
+/// How much of what a reward gives the player holds: a claim that doesn't raise it grants nothing.
+float Held(const MilestoneReward& reward) {
+    using enum TypeMilestone;
+    const auto& lab = GameActor::Cfg().labCtrl.LapManager();
+    const auto& workshop = GameActor::Cfg().upgraderCtrl.UpgradeManager();
+    switch (reward.typeMilestone) {
+        case GOLD: return GameDatas::Gold();
+        case GEM: return GameDatas::Gem();
+        case POWER_STONE: return GameDatas::PowerStone();
+        case DAILY_GIFT: return GameDatas::isUnlockDailyGift();
+        case CARDS: return GameDatas::IsUnlockFeatureCard();
+        case LABS: return GameDatas::isUnlockLab();
+        case LUCKY_DRAW: return GameDatas::isUnlockLuckyDraw();
+        case AREA: return GameDatas::IsUnlockFeatureArena();
+        case WORLD_2:
+        case WORLD_3:
+        case WORLD_4:
+        case WORLD_5:
+        case WORLD_6: return static_cast<float>(GameDatas::GetHighestWorld());
+        case AVATAR_QUANTUM_CANNON: return GameDatas::IsUnlockAvatar(TypeAvatar::AVATAR_QUANTUM_CANNON);
+        case AVATAR_PHOTON_BLASTER: return GameDatas::IsUnlockAvatar(TypeAvatar::AVATAR_PHOTON_BLASTER);
+        case AVATAR_CYBERNOVA: return GameDatas::IsUnlockAvatar(TypeAvatar::AVATAR_CYBERNOVA);
+        // A cluster counts by the research rows or workshop clusters that it brings into view.
+        case UNLOCK_LAB_INFOR:
+            return static_cast<float>(
+                std::ranges::count_if(lab.GetAllSubject(), [&](const Subject_SO* subject) {
+                    return subject->labCategory == reward.labCategory &&
+                           subject->buyingType == BuyingType::REWARD &&
+                           GameDatas::IsClusterUnlockLabInfor(subject->labCategory);
+                }));
+        case UNLOCK_UPGRADER_INFOR: {
+            int shown = 0;
+            for (const UpgraderGroupID group : EnumValues<UpgraderGroupID>()) {
+                for (const auto& cluster : workshop.GetUpgradeDataByKey(group).upgradeDatas) {
+                    shown += cluster.upgraderCategory == reward.upgraderCategory &&
+                             cluster.buyingType == BuyingType::REWARD &&
+                             GameDatas::IsUnlockClusterUpgrader(cluster.upgraderCategory);
+                }
+            }
+            return static_cast<float>(shown);
+        }
+        default: return 0;
+    }
+}
+
+/// The sheet key of what a reward that carries no amount unlocks.
+std::string NameKey(const MilestoneReward& reward) {
+    if (reward.typeMilestone == TypeMilestone::UNLOCK_LAB_INFOR) return EnumName(reward.labCategory);
+    if (reward.typeMilestone == TypeMilestone::UNLOCK_UPGRADER_INFOR)
+        return EnumName(reward.upgraderCategory);
+    return EnumName(reward.typeMilestone);
+}
+
+TEST_F(MilestonesJourney, EveryCellGrantsSomethingAndThePassLeavesNothingLocked) {
     StartAtHome();
     Tap("OnClickTab", TabCtrlBottom::kWorkshop);
     for (const SO_Milestone& track : SO_MileStoneManager::Shared().milestones) {
         ASSERT_EQ(GameDatas::GetHighestWorld(), static_cast<int>(track.typeWorld));
         for (const RwdAll& milestone : track.milestonesReward) {
-            milestone.standard.Grant();
-            milestone.premium.Grant();
+            for (const MilestoneReward& reward : {milestone.standard, milestone.premium}) {
+                const std::string where = WorldName(static_cast<int>(track.typeWorld)) + ", wave " +
+                                          std::to_string(milestone.wave) + ": " +
+                                          EnumName(reward.typeMilestone);
+                if (reward.amount == 0) {
+                    EXPECT_TRUE(LanguageManager::HasText(NameKey(reward))) << where;
+                }
+                const float before = Held(reward);
+                reward.Grant();
+                EXPECT_GT(Held(reward), before) << where;
+            }
         }
     }
+    EXPECT_EQ(GameDatas::GetHighestWorld(), 5);
 
     for (const auto* feature :
          {&GameDatas::isUnlockDailyGift, &GameDatas::IsUnlockFeatureCard, &GameDatas::isUnlockLab,
           &GameDatas::isUnlockLuckyDraw, &GameDatas::IsUnlockFeatureArena}) {
         EXPECT_TRUE((*feature)());
+    }
+    for (const TypeAvatar avatar : {TypeAvatar::AVATAR_QUANTUM_CANNON, TypeAvatar::AVATAR_PHOTON_BLASTER,
+                                    TypeAvatar::AVATAR_CYBERNOVA}) {
+        EXPECT_TRUE(GameDatas::IsUnlockAvatar(avatar)) << EnumName(avatar);
     }
     for (const UpgraderGroupID group : EnumValues<UpgraderGroupID>()) {
         for (const auto& cluster :

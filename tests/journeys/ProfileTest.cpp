@@ -1,3 +1,4 @@
+#include "engine/ui/Label.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/language/LanguageManager.h"
 #include "state/GameDatas.h"
@@ -50,6 +51,23 @@ TEST_F(ProfileTest, ANameIsCountedInCharactersAndCutToFit) {
     EXPECT_EQ(TextOf("PopupInfo/txt_name"), "Nguyễn Thị Hồn");
     Restart();
     EXPECT_EQ(GameDatas::user_name(), "Nguyễn Thị Hồn");
+}
+
+TEST_F(ProfileTest, ANameIsShownAsTyped) {
+    StartAtHome();
+    Tap("BtnInfo");
+    Tap("OpenEdit");
+    const auto shownWidth = [this] {
+        return dynamic_cast<Label&>(*game.Widgets("Obj_Edit/txtName").front()).TextRect().size.x;
+    };
+    Tap("OpenChangeName");
+    Rename("Ali");
+    const float plain = shownWidth();
+
+    Tap("OpenChangeName");
+    Rename("<b>Ali</b>");
+    EXPECT_EQ(TextOf("Obj_Edit/txtName"), "<b>Ali</b>");
+    EXPECT_GT(shownWidth(), 2 * plain) << "the tags are shown, not read";
 }
 
 TEST_F(ProfileTest, OnlyAnUnlockedAvatarCanBeWorn) {

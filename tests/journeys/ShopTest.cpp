@@ -18,6 +18,10 @@ TEST_F(ShopJourney, TheFreeOffersComeBackAfterThreeHoursAndNotWithARestart) {
         game.Tap(claim);
     }
 
+    EXPECT_EQ(GameDatas::GetTotalQuestDone(DailyQuestType::ClaimFreeGems), 1)
+        << "nor a second claim nor gold counts";
+    EXPECT_EQ(GameDatas::GetProgressMissionChallenge(MissionChallengeType::ClaimFreeGemTimes), 1);
+
     game.Skip(2.9 * kHour);
     Restart();
     EXPECT_EQ(GameDatas::Gem(), GemPack("free_gems").amount);
@@ -34,21 +38,27 @@ TEST_F(ShopJourney, TheFreeOffersComeBackAfterThreeHoursAndNotWithARestart) {
     EXPECT_TRUE(CanTap("ShopCtrl/ClaimFree"));
 }
 
-TEST_F(ShopJourney, EachGoldPackTakesExactlyItsGems) {
+TEST_F(ShopJourney, EachGoldPackTakesExactlyItsGemsAndTheGoldIsKept) {
     StartAtHome();
     Tap("OnClickTab", 4);
+    GameDatas::Gold.Set(0);
+    float gold = 0;
     for (int index = 0; const char* key : {"gold_small", "gold_medium", "gold_large"}) {
         const GoldPack pack(key);
-        GameDatas::Gold.Set(0);
         GameDatas::Gem.Set(pack.price - 1);
         Tap("ShopCtrl/obj_BuyHide/Claim");
-        EXPECT_EQ(GameDatas::Gold(), 0) << key;
+        EXPECT_EQ(GameDatas::Gold(), gold) << key;
 
         GameDatas::Gem.Add(1);
         Tap("ShopCtrl/obj_Buy", index++);
-        EXPECT_EQ(GameDatas::Gold(), pack.amount) << key;
+        gold += static_cast<float>(pack.amount);
+        EXPECT_EQ(GameDatas::Gold(), gold) << key;
         EXPECT_EQ(GameDatas::Gem(), 0) << key;
     }
+
+    Restart();
+    EXPECT_EQ(GameDatas::Gold(), gold);
+    EXPECT_EQ(GameDatas::Gem(), 0);
 }
 
 }  // namespace

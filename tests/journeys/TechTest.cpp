@@ -64,6 +64,9 @@ TEST_F(TechTest, FiltersCombineAndHoldOnEveryTab) {
     Tap("ItemTechView");
     EXPECT_EQ(TextOf("PanelTechInfor/txtName"), "Vortex Excavator");
     EXPECT_EQ(TextOf("PanelTechInfor/txtLevel"), "Lv 7");
+    EXPECT_EQ(game.Buttons("PanelTechInfor").size(), 1u) << "a module can't be equipped or upgraded";
+    EXPECT_EQ(game.Buttons("TabMergeTech").size(), game.Buttons("TabMergeTech/ItemTechView").size())
+        << "nor merged";
     Tap("PanelTechInfor/Close");
 
     Tap("TabFilterRarity", 0);

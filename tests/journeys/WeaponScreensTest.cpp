@@ -79,6 +79,9 @@ TEST_F(WeaponScreensTest, AStatRisesForItsPriceUpToItsMaximum) {
     EXPECT_EQ(weapon.Level()[0], top);
     EXPECT_EQ(GameDatas::PowerStone(), 5000);
     EXPECT_EQ(TextOf("UW_PropertyElementUI/txt_price"), "Level Max");
+    Restart();
+    EXPECT_EQ(Weapon(UW_ID::HIGHLIGHT).Level()[0], top);
+    EXPECT_EQ(GameDatas::PowerStone(), 5000);
 }
 
 TEST_F(WeaponScreensTest, ResearchLengthensTheDurationButNotTheCooldown) {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "playtest/Commands.h"
+#include "playtest/Saves.h"
 
 namespace redoubt {
 namespace {
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     redoubt::AppOptions options;
     std::string clock = "2027-03-01T10:00:00";
     std::pair<int, int> size{540, 960};
+    std::string save;
 
     CLI::App commandLine("Plays Redoubt from a pipe: one command a line in, one JSON object a line out.");
     commandLine.add_option("--data-dir", options.dataFolder, "The folder of the save")->required();
@@ -33,12 +35,19 @@ int main(int argc, char** argv) {
     commandLine.add_option("--clock", clock, "The local time at the start")->capture_default_str();
     commandLine.add_option("--size", size, "The window's size")->delimiter('x')->check(CLI::Range(100, 8192));
     commandLine.add_option("--assets", options.assetsFolder, "The folder of the game's assets");
+    commandLine
+        .add_option("--save", save,
+                    "Makes a ready-made save first: \"tutorial\" (past the tutorial) or \"rich\" (all open)")
+        ->check(CLI::IsMember({"tutorial", "rich"}));
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
         options.simulatedClock = redoubt::DateTime::ParseIso(clock);
         if (!options.simulatedClock) throw std::runtime_error("--clock: not a date and time: " + clock);
         redoubt::GameDriver driver(options, redoubt::Vec2(size.first, size.second));
+        if (save == "tutorial") redoubt::Saves::SkipTutorial();
+        // Half of everything: enough to fill every screen, and still something left to buy.
+        if (save == "rich") redoubt::Saves::MakeRich(driver, 0.5f);
         return redoubt::Serve(driver);
     } catch (const std::exception& error) {
         redoubt::Log::Error(error.what());
