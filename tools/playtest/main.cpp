@@ -37,8 +37,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--assets", options.assetsFolder, "The folder of the game's assets");
     commandLine
         .add_option("--save", save,
-                    "Makes a ready-made save first: \"tutorial\" (past the tutorial) or \"rich\" (all open)")
-        ->check(CLI::IsMember({"tutorial", "rich"}));
+                    "Makes a ready-made save first: \"tutorial\", that of a player past the tutorial")
+        ->check(CLI::IsMember({"tutorial"}));
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
@@ -46,8 +46,6 @@ int main(int argc, char** argv) {
         if (!options.simulatedClock) throw std::runtime_error("--clock: not a date and time: " + clock);
         redoubt::GameDriver driver(options, redoubt::Vec2(size.first, size.second));
         if (save == "tutorial") redoubt::Saves::SkipTutorial();
-        // Half of everything: enough to fill every screen, and still something left to buy.
-        if (save == "rich") redoubt::Saves::MakeRich(driver, 0.5f);
         return redoubt::Serve(driver);
     } catch (const std::exception& error) {
         redoubt::Log::Error(error.what());
