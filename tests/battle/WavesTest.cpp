@@ -87,6 +87,19 @@ TEST_F(WavesTest, EnemiesGrowWithTheWaveTheWorldAndTheirKind) {
     }
 }
 
+TEST_F(WavesTest, ALaterSpawnGrowsTheLivingCopiesOfItsTemplateInProportion) {
+    StartBattle(5);
+    HoldFire();
+    EnemyData& early = Spawner().CreateEnemy(Normal);
+    const float earlyMaximum = early.maxHP();
+    early.SetHpCurrent(earlyMaximum / 2);
+    Battle().wavePlaying = 50;
+    const EnemyData& late = Spawner().CreateEnemy(Normal);
+    EXPECT_GT(late.maxHP(), earlyMaximum);
+    EXPECT_EQ(early.maxHP(), late.maxHP());
+    EXPECT_FLOAT_EQ(early.hpCurrent() / early.maxHP(), 0.5f);
+}
+
 TEST_F(WavesTest, BossesBuildOnEachOtherWithinABattleButNotAcrossBattles) {
     StartBattle(10);
     EnemyCtrl& first = *Enemies().at(0);
