@@ -109,9 +109,13 @@ TEST_F(FlowTest, QuittingSavesAWorldRoundWhichTheArenaLeavesAlone) {
     GameDatas::ActiveWelcomeBack(false);
     WaitForScene("GameMenu");
     GameDatas::CurrentWorld.Set(1);
+    const int battleTime = GameDatas::GetDataProfile(IDInfo::BattleTime);
     StartArenaBattle(TypeRank::Recruit);
     Battle().EndRoundWave(false);
+    game.Wait(5);
     game.Restart();
+    EXPECT_THAT(GameDatas::GetDataProfile(IDInfo::BattleTime) - battleTime,
+                testing::AllOf(testing::Ge(5), testing::Lt(8)));
     EXPECT_FALSE(GameDatas::IsActiveWelcomeBack());
     EXPECT_TRUE(GameDatas::IsResumeWave(1));
     EXPECT_EQ(GameDatas::GetWaveInResume(1), 25);

@@ -66,11 +66,15 @@ TEST_F(WavesTest, EnemiesGrowWithTheWaveTheWorldAndTheirKind) {
     const struct {
         int world, wave;
         TypeMonster kind;
-        float health, damage, speed;
+        float health, damage, speed, reach = 0.6f;
     } cases[] = {
-        {0, 1, Normal, 0.8225f, 0.43785f, 1},       {0, 100, Normal, 347.0f, 81.88f, 1.21f},
-        {0, 1, Fast, 0.8225f * 0.75f, 0.43785f, 2}, {0, 1, Tank, 0.8225f * 5, 0.43785f, 0.5f},
-        {1, 1, Normal, 16.2855f, 8.66943f, 1},      {12, 2, Normal, 1.0579e+08f, 4.6577e+07f, 1},
+        {0, 1, Normal, 0.8225f, 0.43785f, 1},
+        {0, 100, Normal, 347.0f, 81.88f, 1.21f},
+        {0, 1, Fast, 0.8225f * 0.75f, 0.43785f, 2},
+        {0, 1, Tank, 0.8225f * 5, 0.43785f, 0.5f},
+        {0, 1, Ranged, 0.8225f * 0.6f, 0.43785f, 1, 3 * 0.5f},
+        {1, 1, Normal, 16.2855f, 8.66943f, 1},
+        {12, 2, Normal, 1.0579e+08f, 4.6577e+07f, 1},
     };
     for (const auto& c : cases) {
         StartBattle(c.wave, c.world);
@@ -78,8 +82,22 @@ TEST_F(WavesTest, EnemiesGrowWithTheWaveTheWorldAndTheirKind) {
         EXPECT_NEAR(enemy.maxHP() / c.health, 1, 1e-3) << c.world << " " << c.wave << " " << enemy.maxHP();
         EXPECT_NEAR(enemy.damage() / c.damage, 1, 1e-3) << c.world << " " << c.wave << " " << enemy.damage();
         EXPECT_FLOAT_EQ(enemy.spdMove(), c.speed);
+        EXPECT_FLOAT_EQ(enemy.attackRange(), c.reach) << EnumName(c.kind);
         GoHome();
     }
+}
+
+TEST_F(WavesTest, ALaterSpawnGrowsTheLivingCopiesOfItsTemplateInProportion) {
+    StartBattle(5);
+    HoldFire();
+    EnemyData& early = Spawner().CreateEnemy(Normal);
+    const float earlyMaximum = early.maxHP();
+    early.SetHpCurrent(earlyMaximum / 2);
+    Battle().wavePlaying = 50;
+    const EnemyData& late = Spawner().CreateEnemy(Normal);
+    EXPECT_GT(late.maxHP(), earlyMaximum);
+    EXPECT_EQ(early.maxHP(), late.maxHP());
+    EXPECT_FLOAT_EQ(early.hpCurrent() / early.maxHP(), 0.5f);
 }
 
 TEST_F(WavesTest, BossesBuildOnEachOtherWithinABattleButNotAcrossBattles) {

@@ -1,4 +1,5 @@
 #include "battle/flow/GamePlayManager.h"
+#include "battle/tower/TouchHandCtrl.h"
 #include "rules/ConfigManager.h"
 #include "rules/workshop/UpgradeInforCtrl.h"
 #include "state/GameDatas.h"
@@ -51,6 +52,11 @@ TEST_F(CoreLoopTest, GoldFromALostBattleMakesTheNextGoFurtherAndAnInterruptedOne
     EXPECT_EQ(Damage(), firstDamage) << "the battle's levels end with it";
 
     Tap("TabCtrlBottom/OnClickTab", 0);
+    const auto rows = [this] { return game.Widgets("TabUpgraderManager/OnclickBtnBuy").size(); };
+    const std::size_t lockedRows = rows();
+    Tap("UpgraderClusterUpgradeTab/OnClickBuy");
+    EXPECT_TRUE(GameDatas::IsUnlockClusterUpgrader(UpgraderCategory::WORKSHOP_CRETICAL));
+    EXPECT_GT(rows(), lockedRows);
     for (float gold = -1; gold != GameDatas::Gold();) {
         gold = GameDatas::Gold();
         Tap("TabUpgraderManager/OnclickBtnBuy");
@@ -61,6 +67,13 @@ TEST_F(CoreLoopTest, GoldFromALostBattleMakesTheNextGoFurtherAndAnInterruptedOne
     Tap("TabCtrlBottom/OnClickTab", 2);
     Tap("BtnPlayGame");
     WaitForScene("GamePlay");
+    ASSERT_TRUE(game.WaitUntil([] { return Wave() == 2; }, kLongestBattle));
+    game.Press({100, 300});
+    game.Wait(0.6);
+    EXPECT_TRUE(TouchHandCtrl::instance()->isTouchAttack) << "a held finger aims";
+    game.Release();
+    game.Wait(0.1);
+    EXPECT_FALSE(TouchHandCtrl::instance()->isTouchAttack);
     ASSERT_TRUE(game.WaitUntil([] { return Wave() == 3; }, kLongestBattle));
     const float gold = GameDatas::Gold();
 

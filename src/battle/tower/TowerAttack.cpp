@@ -92,10 +92,10 @@ void TowerAttack::Attack() {
 
 void TowerAttack::Fire(const Collider& target, bool isMultiTarget) {
     const Vec2 direction = AimAt(target);
+    towerFXParticles.PlayFxAttack();
     if (isMultiTarget) return SetUpBullet(direction, BulletEffects::kFullPower, false);
 
     OnFire(direction);
-    towerFXParticles.PlayFxAttack();
     SetUpBullet(direction, BulletEffects::kFullPower, Stats::Roll(UpgraderID::bounce_shot_chance));
     if (Stats::Roll(UpgraderID::double_shot_chance)) Run(DoubleShot(&target));
 }

@@ -1,6 +1,7 @@
 #include "battle/tower/TowerFlyDrop.h"
 
 #include "battle/flow/Stats.h"
+#include "engine/core/Random.h"
 #include "engine/layout/ComponentTypes.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/helpers/Extensions.h"
@@ -34,8 +35,9 @@ void TowerFlyDrop::ActiveAnim() {
 
     const float chance =
         Stats::Workshop(UpgraderID::lifebox_change) + Stats::Lab(IdSubjectType::LIFEBOX_CHANGE) / 100;
+    // The last name is the crate's resting state, which no drop plays.
     if (chance >= kCertainChance || Extensions::Chance(chance))
-        animator.Play(Extensions::RandomValue(nameAnimDrops));
+        animator.Play(nameAnimDrops[Random::Range(0, static_cast<int>(nameAnimDrops.size()) - 1)]);
 }
 
 void TowerFlyDrop::ClaimItemDrop() {

@@ -22,6 +22,8 @@ namespace {
 
 constexpr float kBossSpeedFactor = 0.3f;
 constexpr float kBossHealthFactor = 10;
+/// A ranged enemy's reach, as a share of the tower's.
+constexpr float kRangedReach = 0.5f;
 
 }  // namespace
 
@@ -34,7 +36,8 @@ EnemyData& WaveSpawner::CreateEnemy(TypeMonster kind) {
     SO_EnemyData& record = enemy.DataInformation();
     record.maxHP = strength.health * factors.health;
     record.damage = strength.damage;
-    record.attackRange = base.attackRange;
+    record.attackRange = kind == TypeMonster::Ranged ? GPm()->Tower().towerData.attackRange() * kRangedReach
+                                                     : base.attackRange;
     record.attackSpeed = base.attackSpeed;
     record.spdMove = WaveRules::SpeedMoveTranslation(base.speedMove * factors.speed, GPm()->wavePlaying);
     return enemy;
