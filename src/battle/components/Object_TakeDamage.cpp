@@ -2,7 +2,6 @@
 
 #include "battle/effects/DamageText.h"
 #include "battle/flow/Tags.h"
-#include "framework/helpers/Extensions.h"
 
 namespace redoubt {
 
@@ -15,7 +14,7 @@ void Object_TakeDamage::LoseHealth(const Damager& hit) {
         const DamageText::Kind kind = node.tag == Tags::kTower       ? DamageText::Kind::hurt
                                       : hit.type == DamageType::CRIT ? DamageText::Kind::critical
                                                                      : DamageText::Kind::plain;
-        DamageText::Show(Extensions::FormatCompactNumber(hit.damage), node.WorldPosition(), kind);
+        DamageText::ShowAmount(hit.damage, node.WorldPosition(), kind);
         OnHurt();
     }
     data.SetHpCurrent(data.hpCurrent() - hit.damage);

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/layout/ComponentTypes.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/helpers/Extensions.h"
 
 namespace redoubt {
 namespace {
@@ -16,8 +17,17 @@ constexpr std::size_t kMostAtOnce = 40;
 REGISTER_COMPONENT(DamageText);
 
 void DamageText::Show(std::string_view text, Vec2 position, Kind kind) {
-    if (PoolCtrl::instance()->CountInUse(PoolTag::TEXT_POP) >= kMostAtOnce) return;
+    if (!HasRoom()) return;
     PoolCtrl::Take(PoolTag::TEXT_POP, position, text).node.As<DamageText>().Wear(kind);
+}
+
+void DamageText::ShowAmount(float amount, Vec2 position, Kind kind) {
+    // A crowd lands hundreds of blows a frame: formatting each would cost more than the blow itself.
+    if (HasRoom()) Show(Extensions::FormatCompactNumber(amount), position, kind);
+}
+
+bool DamageText::HasRoom() {
+    return PoolCtrl::instance()->CountInUse(PoolTag::TEXT_POP) < kMostAtOnce;
 }
 
 void DamageText::Wear(Kind kind) {

@@ -12,6 +12,8 @@ public:
 
     /// Floats a `TEXT_POP` near a point, unless the field is already full of them.
     static void Show(std::string_view text, Vec2 position, Kind kind);
+    /// The same for an amount, which is written out only when there is room for it.
+    static void ShowAmount(float amount, Vec2 position, Kind kind);
 
 private:
     struct Style {
@@ -25,6 +27,7 @@ private:
         float scatter;
     };
 
+    static bool HasRoom();
     void Wear(Kind kind);
 
     WorldText& txt_pop = Find<WorldText>("txt_pop");

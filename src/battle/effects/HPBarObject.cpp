@@ -1,6 +1,7 @@
 #include "battle/effects/HPBarObject.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/components/Object_DataInformation.h"
 #include "engine/layout/ComponentTypes.h"
@@ -24,9 +25,16 @@ void HPBarObject::OnCreate() {
 void HPBarObject::UpdateUI(float hp, float maxHp) {
     main.fillAmount = Clamp01(hp / maxHp);
     main.color = main.fillAmount > kLittleLeft ? healthy_ : dying_;
-    if (txt_HP)
-        txt_HP->SetText(Extensions::FormatCompactNumber(std::max(hp, 0.0f)) + "/" +
-                        Extensions::FormatCompactNumber(maxHp));
+    hp_ = hp;
+    maxHp_ = maxHp;
+    figuresDue_ = txt_HP != nullptr;
+}
+
+void HPBarObject::OnLateUpdate() {
+    if (!txt_HP) return Component::OnLateUpdate();
+    if (!std::exchange(figuresDue_, false)) return;
+    txt_HP->SetText(Extensions::FormatCompactNumber(std::max(hp_, 0.0f)) + "/" +
+                    Extensions::FormatCompactNumber(maxHp_));
 }
 
 }  // namespace redoubt

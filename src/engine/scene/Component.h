@@ -61,14 +61,14 @@ protected:
     virtual void OnDestroy() {}
     /// When the app is about to end, before anything is disabled or destroyed.
     virtual void OnApplicationQuit() {}
+    // A component that overrides neither is called once and then dropped from the step's lists; an override
+    // may call these to be dropped too.
+    virtual void OnUpdate() { updates_ = false; }
+    virtual void OnLateUpdate() { lateUpdates_ = false; }
 
 private:
     friend class Lifecycle;
     friend class RoutineScheduler;
-
-    // A component that overrides neither is called once and then dropped from the step's lists.
-    virtual void OnUpdate() { updates_ = false; }
-    virtual void OnLateUpdate() { lateUpdates_ = false; }
 
     std::uint32_t routineEpoch_ = 0;
     bool created_ = false, enabled_ = false, started_ = false;
