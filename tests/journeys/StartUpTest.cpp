@@ -12,6 +12,21 @@ namespace {
 using testing::HasSubstr;
 using StartUp = GameTest;
 
+TEST_F(StartUp, TheFirstLaunchIsABattleAndEveryLaunchCountsALogin) {
+    WaitForScene("GamePlay");
+    EXPECT_TRUE(GameDatas::IsFirstInGame());
+
+    SkipTutorial();
+    Restart();
+    const auto logins = [] {
+        return GameDatas::GetProgressMissionChallenge(MissionChallengeType::LoginDays);
+    };
+    const int first = logins();
+    Restart();
+    Restart();
+    EXPECT_EQ(logins(), first + 2);
+}
+
 TEST_F(StartUp, ALaterLaunchOpensTheMenuWhoseListenersOutliveTheLoadingScene) {
     StartAtHome();
     GameDatas::Gold.Set(12345);
