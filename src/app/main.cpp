@@ -36,6 +36,7 @@ std::optional<std::string> Play(const AppOptions& options, Vec2 windowSize) {
 }  // namespace redoubt
 
 int main(int argc, char** argv) {
+    redoubt::MainLoop::HoldQuitSignals();
     redoubt::AppOptions options;
     options.seed = std::random_device()();
     std::pair<int, int> size{540, 960};
