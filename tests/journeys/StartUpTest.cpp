@@ -57,6 +57,16 @@ TEST_F(StartUp, ASceneSwitchHidesBehindTheCoverAndWaitsOutAPause) {
     EXPECT_TRUE(CanTap("BtnSetting"));
 }
 
+TEST_F(StartUp, TwoSwitchesAskedForTogetherBothHappenInOrder) {
+    StartAtHome();
+    LoadSceneManager::LoadScene(TypeScene::Arena);
+    game.Wait(0.3);
+    LoadSceneManager::LoadScene(TypeScene::GameMenu);
+    game.Wait(0.6);
+    EXPECT_EQ(Scenes::ActiveName(), "Arena");
+    WaitForScene("GameMenu");
+}
+
 TEST_F(StartUp, ThePlayerIsToldOfADamagedSave) {
     StartAtHome();
     GameDatas::Gem.Set(7);
