@@ -4,6 +4,7 @@
 #include "app/StartHooks.h"
 #include "engine/Engine.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Device.h"
@@ -27,7 +28,7 @@ App::App(const AppOptions& options) {
 
 App::~App() {
     Scenes::Quit();
-    Storage::Commit();
+    if (!Storage::Commit()) Log::Error("the game ended without saving its last changes");
 }
 
 void App::Start() {
