@@ -121,8 +121,7 @@ void MainLoop::HoldQuitSignals() {
 
 void MainLoop::Run(Display& display, const std::function<bool(double)>& advance,
                    const std::function<void(Painter&)>& draw) {
-    // SDL's video has set its handlers by now, which report a signal held back meanwhile as a request to
-    // quit.
+    // The display has given SDL its handlers, which take a signal held back meanwhile as a request to quit.
     const sigset_t signals = QuitSignals();
     pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
     auto frameStart = SteadyClock::now();
