@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include <utility>
+
 #include "app/SaveNotice.h"
 #include "app/StartHooks.h"
 #include "engine/Engine.h"
@@ -27,8 +29,7 @@ App::App(const AppOptions& options) {
 }
 
 App::~App() {
-    Scenes::Quit();
-    if (!Storage::Commit()) Log::Error("the game ended without saving its last changes");
+    Quit();
 }
 
 void App::Start() {
@@ -41,6 +42,12 @@ void App::Frame(double seconds) {
     Engine::Advance(seconds);
     Storage::Commit();
     for (const StorageNotice notice : Storage::TakeNotices()) SaveNotice::instance()->Show(notice);
+}
+
+void App::Quit() {
+    if (std::exchange(hasQuit_, true)) return;
+    Scenes::Quit();
+    if (!Storage::Commit()) Log::Error("the game ended without saving its last changes");
 }
 
 void App::Draw(Painter& painter) {

@@ -154,9 +154,8 @@ const TextMap<void (*)(Call&)> kCommands{
     {"lint", [](Call& call) { call.reply["problems"] = LintScreen(); }},
     {"get", Get},
     {"set", Set},
-    // Quitting closes the app in the same way; the program then ends before another one starts.
     {"restart", [](Call& call) { call.driver.Restart(); }},
-    {"quit", [](Call& call) { call.driver.Restart(); }},
+    {"quit", [](Call& call) { call.driver.Quit(); }},
 };
 
 }  // namespace
