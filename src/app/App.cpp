@@ -1,9 +1,12 @@
 #include "app/App.h"
 
+#include <utility>
+
 #include "app/SaveNotice.h"
 #include "app/StartHooks.h"
 #include "engine/Engine.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Device.h"
@@ -26,8 +29,7 @@ App::App(const AppOptions& options) {
 }
 
 App::~App() {
-    Scenes::Quit();
-    Storage::Commit();
+    Quit();
 }
 
 void App::Start() {
@@ -40,6 +42,12 @@ void App::Frame(double seconds) {
     Engine::Advance(seconds);
     Storage::Commit();
     for (const StorageNotice notice : Storage::TakeNotices()) SaveNotice::instance()->Show(notice);
+}
+
+void App::Quit() {
+    if (std::exchange(hasQuit_, true)) return;
+    Scenes::Quit();
+    if (!Storage::Commit()) Log::Error("the game ended without saving its last changes");
 }
 
 void App::Draw(Painter& painter) {

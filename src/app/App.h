@@ -27,7 +27,7 @@ class App {
 public:
     /// Opens the save. Throws when the data folder can't be used.
     explicit App(const AppOptions& options);
-    /// Quits in order and saves.
+    /// Quits, unless `Quit` has.
     ~App();
 
     /// Loads the loading scene and runs the start hooks. Throws an `AssetError` for a bad asset.
@@ -35,9 +35,12 @@ public:
     /// Advances the game by one frame of real time, then commits what it changed.
     void Frame(double seconds);
     void Draw(Painter& painter);
+    /// Quits in order and saves. Nothing may be asked of the app afterwards.
+    void Quit();
 
 private:
     AppScope scope_;
+    bool hasQuit_ = false;
 };
 
 }  // namespace redoubt

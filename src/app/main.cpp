@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
+#include <optional>
 #include <random>
+#include <string>
 
 #include "app/App.h"
 #include "engine/audio/AudioOutput.h"
@@ -13,7 +15,9 @@ namespace {
 
 constexpr const char* kTitle = "Redoubt";
 
-void Play(const AppOptions& options, Vec2 windowSize) {
+/// Plays until the player quits. When an asset error ends the game instead, it answers the error's message,
+/// which the log has already.
+std::optional<std::string> Play(const AppOptions& options, Vec2 windowSize) {
     App app(options);
     Display display({kTitle, windowSize, /*offscreen=*/false});
     AudioOutput::Open();
@@ -24,13 +28,15 @@ void Play(const AppOptions& options, Vec2 windowSize) {
         return !Failures::AnyFatal();
     };
     MainLoop::Run(display, advance, [&app](Painter& painter) { app.Draw(painter); });
-    if (Failures::AnyFatal()) throw std::runtime_error(Failures::Take().back());
+    if (!Failures::AnyFatal()) return std::nullopt;
+    return Failures::Take().back();
 }
 
 }  // namespace
 }  // namespace redoubt
 
 int main(int argc, char** argv) {
+    redoubt::MainLoop::HoldQuitSignals();
     redoubt::AppOptions options;
     options.seed = std::random_device()();
     std::pair<int, int> size{540, 960};
@@ -43,12 +49,15 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(100, 8192));
     CLI11_PARSE(commandLine, argc, argv);
 
+    std::optional<std::string> failure;
     try {
-        redoubt::Play(options, redoubt::Vec2(size.first, size.second));
+        failure = redoubt::Play(options, redoubt::Vec2(size.first, size.second));
     } catch (const std::exception& error) {
         redoubt::Log::Error(error.what());
-        // Someone who started the game from an icon has no terminal to read that in.
-        if (argc == 1) redoubt::Display::ShowMessage(redoubt::kTitle, error.what());
-        return EXIT_FAILURE;
+        failure = error.what();
     }
+    if (!failure) return EXIT_SUCCESS;
+    // Someone who started the game from an icon has no terminal to read that in.
+    if (argc == 1) redoubt::Display::ShowMessage(redoubt::kTitle, *failure);
+    return EXIT_FAILURE;
 }

@@ -117,6 +117,8 @@ TEST_F(Scene, LayoutMistakesNameTheirLine) {
         {"<node><Nothing/></node>", ":1: there is no element or class Nothing"},
         {"<node style='none'/>", "names an unknown style"},
         {"<node>\n\n<open></node>", ":3: "},
+        {"<node>\n<canvas><image picture='no/such'/></canvas></node>",
+         ":2: picture=\"no/such\" names no usable"},
     };
     for (const auto& [xml, message] : cases) {
         EXPECT_THAT([&] { Build(xml); }, testing::ThrowsMessage<AssetError>(HasSubstr(message)));

@@ -149,8 +149,10 @@ TEST_F(StorageTest, WithNoGoodCopyTheGameStartsAfreshAndSaysSo) {
     Restart();
     EXPECT_THAT(Storage::TakeNotices(), ElementsAre(StorageNotice::SaveLost));
     EXPECT_FALSE(Preferences::HasKey("gold"));
+    EXPECT_EQ(DataFiles::Read("claims.json"), std::nullopt);
     EXPECT_EQ(folder.Read("preferences.db.damaged-1"), "damaged");
     EXPECT_EQ(folder.Read("preferences.db.damaged-2"), "damaged too");
+    EXPECT_EQ(folder.Read("claims.json.damaged-1"), "2");
 }
 
 TEST_F(StorageTest, RefusesAFolderThatIsTakenOrUnusable) {

@@ -12,6 +12,21 @@ namespace {
 using testing::HasSubstr;
 using StartUp = GameTest;
 
+TEST_F(StartUp, TheFirstLaunchIsABattleAndEveryLaunchCountsALogin) {
+    WaitForScene("GamePlay");
+    EXPECT_TRUE(GameDatas::IsFirstInGame());
+
+    SkipTutorial();
+    Restart();
+    const auto logins = [] {
+        return GameDatas::GetProgressMissionChallenge(MissionChallengeType::LoginDays);
+    };
+    const int first = logins();
+    Restart();
+    Restart();
+    EXPECT_EQ(logins(), first + 2);
+}
+
 TEST_F(StartUp, ALaterLaunchOpensTheMenuWhoseListenersOutliveTheLoadingScene) {
     StartAtHome();
     GameDatas::Gold.Set(12345);
@@ -40,6 +55,16 @@ TEST_F(StartUp, ASceneSwitchHidesBehindTheCoverAndWaitsOutAPause) {
     EXPECT_TRUE(Shows("TransitionPlayer/cover"));
     game.Wait(1);
     EXPECT_TRUE(CanTap("BtnSetting"));
+}
+
+TEST_F(StartUp, TwoSwitchesAskedForTogetherBothHappenInOrder) {
+    StartAtHome();
+    LoadSceneManager::LoadScene(TypeScene::Arena);
+    game.Wait(0.3);
+    LoadSceneManager::LoadScene(TypeScene::GameMenu);
+    game.Wait(0.6);
+    EXPECT_EQ(Scenes::ActiveName(), "Arena");
+    WaitForScene("GameMenu");
 }
 
 TEST_F(StartUp, ThePlayerIsToldOfADamagedSave) {

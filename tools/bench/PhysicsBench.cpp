@@ -15,6 +15,7 @@ namespace {
 constexpr int kEnemies = 200, kShots = 100;
 constexpr float kEnemyRadius = 0.3f, kShotRadius = 0.1f, kFieldRadius = 8;
 constexpr int kWarmUpSteps = 5000;
+constexpr auto kPerStep = benchmark::Counter::kAvgIterations;
 
 /// A circle that crosses the field and turns back at its edge.
 struct Mover {
@@ -47,6 +48,7 @@ struct ContactCounter : Component, TriggerListener {
 void PhysicsFlatLoop(benchmark::State& state) {
     std::vector<Mover> movers = Movers();
     constexpr float kReach = kEnemyRadius + kShotRadius;
+    std::int64_t allContacts = 0;
     for (auto _ : state) {
         for (Mover& mover : movers) mover.Move();
         int contacts = 0;
@@ -56,7 +58,9 @@ void PhysicsFlatLoop(benchmark::State& state) {
             }
         }
         benchmark::DoNotOptimize(contacts);
+        allContacts += contacts;
     }
+    state.counters["contacts"] = benchmark::Counter(static_cast<double>(allContacts), kPerStep);
 }
 BENCHMARK(PhysicsFlatLoop)->Unit(benchmark::kMicrosecond);
 
@@ -67,9 +71,10 @@ void PhysicsEngineStep(benchmark::State& state) {
 
     std::vector<Mover> movers = Movers();
     std::vector<Node*> nodes;
+    std::vector<ContactCounter*> counters;
     for (int i = 0; i < kEnemies + kShots; ++i) {
         Node& node = Layout::InstantiateInactive(i < kEnemies ? "enemy" : "shot", Scenes::PersistentRoot());
-        node.Add<ContactCounter>();
+        counters.push_back(&node.Add<ContactCounter>());
         node.SetActive(true);
         nodes.push_back(&node);
     }
@@ -82,10 +87,15 @@ void PhysicsEngineStep(benchmark::State& state) {
     };
 
     for (int i = 0; i < kWarmUpSteps; ++i) step();
+    for (ContactCounter* counter : counters) counter->contacts = 0;
     {
         const AllocationCounter allocations(state);
         for (auto _ : state) step();
     }
+    // Both parties hear of each contact.
+    double heard = 0;
+    for (const ContactCounter* counter : counters) heard += counter->contacts;
+    state.counters["contacts"] = benchmark::Counter(heard / 2, kPerStep);
     Scenes::Quit();
 }
 BENCHMARK(PhysicsEngineStep)->Unit(benchmark::kMicrosecond);

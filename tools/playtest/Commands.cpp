@@ -156,9 +156,8 @@ const TextMap<void (*)(Call&)> kCommands{
     {"get", Get},
     {"set", Set},
     {"rich", [](Call& call) { Saves::MakeRich(call.driver, static_cast<float>(call.arguments.Number())); }},
-    // Quitting closes the app in the same way; the program then ends before another one starts.
     {"restart", [](Call& call) { call.driver.Restart(); }},
-    {"quit", [](Call& call) { call.driver.Restart(); }},
+    {"quit", [](Call& call) { call.driver.Quit(); }},
 };
 
 }  // namespace

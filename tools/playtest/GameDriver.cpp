@@ -44,6 +44,11 @@ void GameDriver::Start() {
     if (!std::exchange(started_, true)) app_->Start();
 }
 
+void GameDriver::Quit() {
+    display_.reset();
+    app_->Quit();
+}
+
 void GameDriver::Restart(const std::function<void()>& whileClosed) {
     options_.simulatedClock = Clock::Now();
     ++options_.seed;

@@ -28,6 +28,8 @@ public:
     ~GameDriver();
 
     void Start();
+    /// Quits as closing the window does. Nothing may be asked of the driver afterwards.
+    void Quit();
     /// Quits in order and opens the save again, at the same time of day. `whileClosed` runs in between.
     void Restart(const std::function<void()>& whileClosed = {});
 

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/core/AppState.h"
 #include "engine/core/Failures.h"
@@ -83,7 +84,12 @@ std::shared_ptr<Mix_Chunk> AudioOutput::Load(const AudioClip& clip) {
     if (auto samples = loaded.lock()) return samples;
 
     const std::shared_ptr<Mix_Chunk> samples(Mix_LoadWAV(clip.path.c_str()), Mix_FreeChunk);
-    if (!samples) throw AssetError(clip.path, SDL_GetError());
+    if (!samples) {
+        // SDL_mixer says no more than that it was given no file.
+        std::error_code error;
+        const bool exists = std::filesystem::exists(clip.path, error);
+        throw AssetError(clip.path, exists ? SDL_GetError() : "the file is missing: build the game again");
+    }
     if (clip.length <= kLongestKeptSeconds) kept_.push_back(samples);
     loaded = samples;
     return samples;

@@ -64,6 +64,16 @@ Color Attributes::Colour(std::string_view name, std::optional<Color> fallback) c
     return *color;
 }
 
+Picture Attributes::PictureOf(std::string_view name, bool required) const {
+    const std::string* text = Lookup(name, required);
+    if (!text || (text->empty() && !required)) return {};
+    try {
+        return Picture::Named(*text);
+    } catch (const AssetError& error) {
+        Fail(name, fmt::format("names no usable picture: {}", error.what()));
+    }
+}
+
 void Attributes::Fail(std::string_view name, std::string_view problem) const {
     const std::string* value = Lookup(name);
     throw AssetError(origin_, value ? fmt::format("{}=\"{}\" {}", name, *value, problem)

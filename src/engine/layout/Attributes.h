@@ -8,6 +8,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
+#include "engine/graphics/Picture.h"
 
 namespace redoubt {
 
@@ -37,6 +38,8 @@ public:
     /// "x y", or one number for both.
     Vec2 Vector(std::string_view name, std::optional<Vec2> fallback = {}) const;
     Color Colour(std::string_view name, std::optional<Color> fallback = {}) const;
+    /// The picture that the attribute names; no picture when an optional one is missing or empty.
+    Picture PictureOf(std::string_view name, bool required = true) const;
 
     template <NamedEnum E>
     E Enum(std::string_view name, std::optional<E> fallback = {}) const {

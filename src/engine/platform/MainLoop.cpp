@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <pthread.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <chrono>
@@ -75,6 +78,14 @@ bool PollEvents(const Display& display) {
     return true;
 }
 
+sigset_t QuitSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    return signals;
+}
+
 /// Tells how long the player waited for the first frame, from the system's own record of the process's start,
 /// so that loading the program's libraries counts too. Linux keeps that in hundredths of a second.
 void LogFirstFrame() {
@@ -103,8 +114,16 @@ double FrameSeconds(const Display& display) {
 
 }  // namespace
 
+void MainLoop::HoldQuitSignals() {
+    const sigset_t signals = QuitSignals();
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+}
+
 void MainLoop::Run(Display& display, const std::function<bool(double)>& advance,
                    const std::function<void(Painter&)>& draw) {
+    // The display has given SDL its handlers, which take a signal held back meanwhile as a request to quit.
+    const sigset_t signals = QuitSignals();
+    pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
     auto frameStart = SteadyClock::now();
     bool isShown = false;
     for (double elapsed = Time::kLongestStep; PollEvents(display);) {

@@ -11,6 +11,9 @@ class Painter;
 /// draws it as often as the display refreshes. Closing the window, SIGINT and SIGTERM end it.
 class MainLoop {
 public:
+    /// Holds SIGINT and SIGTERM back until `Run` can answer them by quitting in order. Call it before any
+    /// thread starts, so that none of them takes a signal instead.
+    static void HoldQuitSignals();
     /// `advance` takes seconds, and answers whether to go on.
     static void Run(Display& display, const std::function<bool(double)>& advance,
                     const std::function<void(Painter&)>& draw);

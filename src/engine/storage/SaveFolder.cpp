@@ -44,6 +44,7 @@ StorageNotice SaveFolder::Recover() {
         if (TryOpenDatabase()) return StorageNotice::SaveRestored;
     }
     SetDatabaseAside();
+    SetFilesAside();
     folder_.Remove(kDatabase);
     database_.emplace(folder_.PathOf(kDatabase));
     return StorageNotice::SaveLost;
@@ -77,6 +78,14 @@ void SaveFolder::RestoreFiles() {
         } else {
             folder_.Remove(name);
         }
+    }
+}
+
+// Without the preferences, the files would record claims that nothing else remembers.
+void SaveFolder::SetFilesAside() {
+    for (const std::string& name : folder_.NamesEndingIn(kSavedFile)) {
+        CopyAside(name);
+        folder_.Remove(name);
     }
 }
 

@@ -26,6 +26,7 @@ private:
     void SetDatabaseAside();
     std::string CopyAside(const std::string& name);
     void RestoreFiles();
+    void SetFilesAside();
     void TakeLastGoodCopy();
 
     DataFolder folder_;

@@ -10,7 +10,7 @@ namespace redoubt {
 REGISTER_ELEMENT("image", Image);
 
 Image::Image() {
-    if (const std::string name = Settings().Text("picture", ""); !name.empty()) SetPicture(name);
+    SetPicture(Settings().PictureOf("picture", /*required=*/false));
 }
 
 void Image::SetPicture(Picture picture) {

@@ -46,7 +46,7 @@ float Travelled(float age, float drag) {
 }  // namespace
 
 ParticleStyle::ParticleStyle(const Attributes& settings)
-    : picture(Picture::Named(settings.Text("picture"))),
+    : picture(settings.PictureOf("picture")),
       life(ReadRange(settings, "life", 0.5f)),
       speed(ReadRange(settings, "speed", 0)),
       size(ReadRange(settings, "size", 0.2f)),

@@ -21,7 +21,7 @@ Vec2 ReadSize(const Attributes& settings) {
 REGISTER_ELEMENT("sprite", SpriteRenderer);
 
 SpriteRenderer::SpriteRenderer()
-    : picture(Settings().Has("picture") ? Picture::Named(Settings().Text("picture")) : Picture()),
+    : picture(Settings().PictureOf("picture", /*required=*/false)),
       size(ReadSize(Settings())),
       pivot_(Settings().Vector("pivot", Vec2{0.5f})),
       coversView_(Settings().Bool("cover", false)) {}

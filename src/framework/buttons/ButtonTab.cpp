@@ -18,8 +18,8 @@ public:
 
 private:
     Image& image = Find<Image>("image");
-    Picture normalSprite = Picture::Named(Settings().Text("normalSprite"));
-    Picture selectedSprite = Picture::Named(Settings().Text("selectedSprite"));
+    Picture normalSprite = Settings().PictureOf("normalSprite");
+    Picture selectedSprite = Settings().PictureOf("selectedSprite");
 };
 
 REGISTER_COMPONENT(ButtonTab_ChangeColor);
