@@ -1,3 +1,6 @@
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+
 #include "engine/net/WebAddress.h"
 #include "engine/platform/Device.h"
 #include "engine/time/Clock.h"
@@ -91,8 +94,17 @@ TEST_F(NetworkTest, ASilentOrEndlessServerRunsIntoALimitAndHoldsUpNothing) {
                 return sink.write(chunk.data(), chunk.size());
             });
     });
+    // More than a text may hold, and then nothing for as long as the test runs.
+    server.Get("/stalled", [this](const Request&, Response& response) {
+        response.set_content_provider(200'000, "text/plain",
+                                      [this](size_t offset, size_t, httplib::DataSink& sink) {
+                                          while (offset > 0 && !over) Nap();
+                                          return sink.write(std::string(100'000, '[').data(), 100'000);
+                                      });
+    });
     Listen();
 
+    EXPECT_EQ(Await([&](auto done) { Downloader::DownloadText(host + "/stalled", done); }), std::nullopt);
     Downloader::instance()->limits = {.seconds = 600, .bytes = 100'000};
     EXPECT_EQ(Download(host + "/endless"), std::nullopt);
     // This one is still under way when the game quits.
@@ -105,6 +117,42 @@ TEST_F(NetworkTest, ASilentOrEndlessServerRunsIntoALimitAndHoldsUpNothing) {
     Scenes::Quit();
     Engine::Step();
     EXPECT_FALSE(Downloader::Download("", {}, [](Text) { ADD_FAILURE(); }).IsRunning());
+}
+
+/// A server on loopback whose certificate nobody vouches for.
+class UntrustedServerTest : public WebServerTest {
+protected:
+    UntrustedServerTest() : WebServerTest(SelfSigned(), "https") {}
+
+    static std::unique_ptr<httplib::Server> SelfSigned() {
+        const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+        const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+        X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
+        X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+        X509_NAME* name = X509_get_subject_name(certificate.get());
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        X509_set_issuer_name(certificate.get(), name);
+        X509_set_pubkey(certificate.get(), key.get());
+        X509_sign(certificate.get(), key.get(), EVP_sha256());
+        return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+    }
+};
+
+TEST_F(UntrustedServerTest, ACertificateThatNobodyVouchesForIsRefused) {
+    std::atomic<int> asked = 0;
+    server.Get("/feed", [&asked](const Request&, Response& response) {
+        ++asked;
+        response.set_content("data", "text/plain");
+    });
+    Listen();
+    ASSERT_TRUE(server.is_valid());
+
+    std::vector<Text> results;
+    Downloader::Download(host + "/feed", {}, [&results](Text text) { results.push_back(text); });
+    StepUntil([&results] { return !results.empty(); });
+    EXPECT_EQ(results.at(0), std::nullopt);
+    EXPECT_EQ(asked, 0) << "the request went out over a connection that was not checked";
 }
 
 TEST_F(NetworkTest, AnUploadPostsItsFormAndTellsOfFailure) {
