@@ -1,6 +1,3 @@
-#include <openssl/evp.h>
-#include <openssl/x509.h>
-
 #include "engine/net/WebAddress.h"
 #include "engine/platform/Device.h"
 #include "engine/time/Clock.h"
@@ -8,6 +5,7 @@
 #include "framework/settings/GameSettings.h"
 #include "services/net/TimeOnline.h"
 #include "services/net/Translator.h"
+#include "support/SelfSignedServer.h"
 #include "support/TempFolder.h"
 #include "support/WebServerTest.h"
 
@@ -119,24 +117,9 @@ TEST_F(NetworkTest, ASilentOrEndlessServerRunsIntoALimitAndHoldsUpNothing) {
     EXPECT_FALSE(Downloader::Download("", {}, [](Text) { ADD_FAILURE(); }).IsRunning());
 }
 
-/// A server on loopback whose certificate nobody vouches for.
 class UntrustedServerTest : public WebServerTest {
 protected:
-    UntrustedServerTest() : WebServerTest(SelfSigned(), "https") {}
-
-    static std::unique_ptr<httplib::Server> SelfSigned() {
-        const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
-        const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
-        X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
-        X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
-        X509_NAME* name = X509_get_subject_name(certificate.get());
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                                   reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
-        X509_set_issuer_name(certificate.get(), name);
-        X509_set_pubkey(certificate.get(), key.get());
-        X509_sign(certificate.get(), key.get(), EVP_sha256());
-        return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
-    }
+    UntrustedServerTest() : WebServerTest(SelfSignedServer(), "https") {}
 };
 
 TEST_F(UntrustedServerTest, ACertificateThatNobodyVouchesForIsRefused) {
