@@ -4,11 +4,13 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Widget.h"
 #include "framework/language/LanguageManager.h"
 #include "framework/panels/Board_UIs.h"
 #include "menu/home/TabCtrlBottom.h"
 #include "playtest/FollowTutorial.h"
 #include "playtest/ScreenLint.h"
+#include "rules/ConfigManager.h"
 #include "rules/TutorialCues.h"
 #include "support/BattleTest.h"
 
@@ -185,6 +187,29 @@ TEST_F(TutorialTest, TheFirstUpgradeIsWithinReachWhateverThePlayerDidToTheShop) 
     }
 }
 
+TEST_F(TutorialTest, ATabTappedAsTheShopUnfoldsDoesNotHideTheFirstUpgrade) {
+    StartEmptyBattle();
+    for (const int tab : {2, 2}) {
+        game.Wait(0.25);
+        game.Tap("OnClickBtnTab", tab);
+    }
+    const auto levelInBattle = [] {
+        return GameActor::Cfg().upgraderCtrl.GetLevelUpgraderIngame(UpgraderID::attack_damage);
+    };
+    const int level = levelInBattle();
+    Tutorial().StartTutorial_buildBase1();
+    WaitFor(game, box);
+    while (PendingRequest(game) == box) {
+        FollowTutorial(game);
+        game.Wait(kGlance);
+    }
+    // Late in the unfolding, just before the sequence turns to the attack tab itself.
+    game.Wait(0.8);
+    game.Tap("OnClickBtnTab", 1);
+    EXPECT_THAT(Follow(game), ElementsAre(hand));
+    EXPECT_EQ(levelInBattle(), level + 1);
+}
+
 TEST_F(TutorialTest, ALessonWaitsForAFallenTowerToBeRevived) {
     StartEmptyBattle();
     Tap("OnClickBtnTab", 0);
@@ -232,6 +257,23 @@ TEST_F(TutorialTest, TheHandMakesWayForAPopupAndKeepsADearButtonInViewAndAfforda
 
     EXPECT_THAT(Follow(game), ElementsAre(hand, box, hand));
     EXPECT_EQ(DamageLevel(), 21);
+}
+
+TEST_F(TutorialTest, TheHandStaysOnAButtonThatMoves) {
+    Tutorial().StartTutorial_UpgradeGoldForever();
+    WaitFor(game, hand);
+    FollowTutorial(game);
+    WaitFor(game, hand);
+    const Widget& button = *game.Widgets("TabCtrlBottom/buttons_tab").front();
+    const Widget& pointer = *game.Widgets("TutorialManager/handGraphic").front();
+    const Vec2 before = button.Centre();
+
+    // A taller window lowers the bar of pages.
+    Screen::SetPixelSize(Screen::PixelSize() * Vec2(1, 1.25f));
+    game.Wait(GameDriver::kFrame);
+    EXPECT_NE(button.Centre(), before);
+    EXPECT_EQ(pointer.Centre(), button.Centre());
+    EXPECT_THAT(Follow(game), ElementsAre(hand, hand, box, hand));
 }
 
 }  // namespace
