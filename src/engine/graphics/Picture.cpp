@@ -10,6 +10,7 @@
 #include "engine/core/Failures.h"
 #include "engine/core/Text.h"
 #include "engine/graphics/Bitmap.h"
+#include "engine/graphics/ImageHeader.h"
 
 namespace redoubt {
 
@@ -22,6 +23,9 @@ struct Picture::Source {
 };
 
 namespace {
+
+/// Larger is surely no picture for this screen, and its decoding alone would stall the game.
+constexpr int kLongestDecodedSide = 2048;
 
 struct Pictures {
     TextMap<Picture::Source> named;
@@ -70,6 +74,8 @@ Picture Picture::Decode(std::string_view bytes) {
     auto& decoded = AppState<Pictures>().decoded;
     const std::size_t fingerprint = TextHash{}(bytes);
     if (const auto known = decoded.find(fingerprint); known != decoded.end()) return Picture(known->second);
+    const std::optional<PixelSize> size = DeclaredPixelSize(bytes);
+    if (!size || std::max(size->width, size->height) > kLongestDecodedSide) return {};
 
     const auto surface = ReadBytes(bytes, [](SDL_RWops* stream) -> SDL_Surface* {
         if (IMG_isPNG(stream)) return IMG_LoadPNG_RW(stream);
