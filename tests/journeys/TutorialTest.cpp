@@ -122,6 +122,9 @@ TEST_P(TutorialQuit, LeavesAGameThatCanBePlayed) {
         Follow(game, 1);
     }
     Restart();
+    if (stage != Stage::battle) {
+        EXPECT_THAT(Follow(game), testing::IsEmpty()) << "a sequence cut short came back";
+    }
     ExpectABattleCanBePlayed();
 }
 
