@@ -25,11 +25,21 @@ constexpr double kGlance = 0.35;
 constexpr int kMostTouches = 60;
 constexpr int kLabWave = 30;
 
+/// Whether all of the hand's picture is on the screen.
+bool IsHandWhole(GameDriver& game) {
+    const Rect hand = game.Widgets("handGraphic/finger/image").front()->CanvasRect();
+    return hand.min.x >= 0 && hand.min.y >= 0 && hand.Max().x <= Screen::CanvasSize().x &&
+           hand.Max().y <= Screen::CanvasSize().y;
+}
+
 /// Does what the tutorial asks until it has been quiet for a second. Returns the kinds of thing it asked.
 Requests Follow(GameDriver& game, int mostTouches = kMostTouches) {
     Requests asked;
     const auto asks = [&game] { return PendingRequest(game) != nothing; };
     for (int touches = 0; touches < mostTouches && game.WaitUntil(asks, 1); ++touches) {
+        if (PendingRequest(game) == hand) {
+            EXPECT_TRUE(IsHandWhole(game)) << "the hand is cut off by the screen";
+        }
         const TutorialRequest request = FollowTutorial(game);
         if (request != box || asked.empty() || asked.back() != box) asked.push_back(request);
         game.Wait(kGlance);
