@@ -46,6 +46,10 @@ std::string StoredPng(std::uint32_t width, std::uint32_t height) {
            chunk("IDAT", deflated) + chunk("IEND", "");
 }
 
+Picture Decode(std::string bytes) {
+    return PictureDecoding(std::move(bytes)).Take();
+}
+
 bool Same(const Bitmap& a, const Bitmap& b) {
     return std::memcmp(a.pixels.data(), b.pixels.data(), a.pixels.size() * sizeof(Pixel)) == 0;
 }
@@ -67,14 +71,13 @@ TEST_F(AssetTest, EveryPictureRasterisesToSomething) {
 
 TEST_F(AssetTest, BadPicturesAreRefused) {
     EXPECT_THAT([] { Picture::Named("no/such"); }, ThrowsMessage<AssetError>(HasSubstr("art/no/such.svg")));
-    for (const char* bytes : {"", "<html>", "\x89PNG\r\n\x1a\ncut short"})
-        EXPECT_FALSE(Picture::Decode(bytes));
+    for (const char* bytes : {"", "<html>", "\x89PNG\r\n\x1a\ncut short"}) EXPECT_FALSE(Decode(bytes));
 
     // One that would take long to decode, and much memory, is not even begun.
-    EXPECT_EQ(Picture::Decode(StoredPng(2048, 2)).Size(), Vec2(2048, 2));
-    EXPECT_EQ(Picture::Decode(StoredPng(3, 2048)).Size(), Vec2(3, 2048));
-    EXPECT_FALSE(Picture::Decode(StoredPng(2049, 2)));
-    EXPECT_FALSE(Picture::Decode(StoredPng(3, 2049)));
+    EXPECT_EQ(Decode(StoredPng(2048, 2)).Size(), Vec2(2048, 2));
+    EXPECT_EQ(Decode(StoredPng(3, 2048)).Size(), Vec2(3, 2048));
+    EXPECT_FALSE(Decode(StoredPng(2049, 2)));
+    EXPECT_FALSE(Decode(StoredPng(3, 2049)));
 }
 
 TEST_F(PainterTest, ShapesHaveCrispSidesAndSmoothCorners) {
@@ -146,7 +149,7 @@ TEST_F(PainterTest, ASavedFrameDecodesToTheSamePicture) {
         display.SavePng(path);
     });
     std::ifstream file(path, std::ios::binary);
-    const Picture picture = Picture::Decode(std::string(std::istreambuf_iterator<char>(file), {}));
+    const Picture picture = Decode(std::string(std::istreambuf_iterator<char>(file), {}));
     std::remove(path.c_str());
 
     EXPECT_TRUE(Same(Frame([&](Painter& painter) {
