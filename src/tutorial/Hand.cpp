@@ -44,7 +44,9 @@ void Hand::OnLateUpdate() {
     }
     frame_.SetCentre(centre);
     handGraphic.SetCentre(centre);
-    tip_.position.x = std::max(0.0f, target_->Size().x / 2 - tipFromEnd_);
+    const float tipX =
+        std::min(target_->Size().x / 2 - tipFromEnd_, Screen::CanvasSize().x - roomRight_ - centre.x);
+    tip_.position.x = std::max(0.0f, tipX);
     handGraphic.node.scale.y = centre.y + roomBelow_ > Screen::CanvasSize().y ? -1 : 1;
 }
 

@@ -27,6 +27,8 @@ private:
     float margin_ = Settings().Float("margin");
     /// With less room than this under the button, the hand comes from above.
     float roomBelow_ = Settings().Float("roomBelow");
+    /// The fingertip keeps this much room to its right, which the hand needs to stay on the screen.
+    float roomRight_ = Settings().Float("roomRight");
     Handle<Widget> target_;
 };
 

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 
@@ -13,6 +14,41 @@ using PainterTest = DrawingTest;
 using AssetTest = EngineTest;
 
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0};
+
+/// A grey PNG whose pixels are stored without compression, which is all this test needs of the format.
+std::string StoredPng(std::uint32_t width, std::uint32_t height) {
+    const auto bigEndian = [](std::uint32_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    const auto chunk = [&](std::string_view type, const std::string& data) {
+        std::uint32_t crc = 0xFFFFFFFF;
+        for (const char byte : std::string(type) + data) {
+            crc ^= static_cast<unsigned char>(byte);
+            for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
+        }
+        return bigEndian(static_cast<std::uint32_t>(data.size())) + std::string(type) + data +
+               bigEndian(~crc);
+    };
+    std::string rows;
+    for (std::uint32_t y = 0; y < height; ++y) rows += std::string(1, '\0') + std::string(width, '\x80');
+    std::uint32_t a = 1, b = 0;
+    for (const char byte : rows) {
+        a = (a + static_cast<unsigned char>(byte)) % 65521;
+        b = (b + a) % 65521;
+    }
+    const auto size = static_cast<std::uint16_t>(rows.size());
+    const std::string deflated = std::string("\x78\x01\x01", 3) + static_cast<char>(size) +
+                                 static_cast<char>(size >> 8) + static_cast<char>(~size) +
+                                 static_cast<char>(~size >> 8) + rows + bigEndian(b << 16 | a);
+    return "\x89PNG\r\n\x1a\n" +
+           chunk("IHDR", bigEndian(width) + bigEndian(height) + std::string("\x08\0\0\0\0", 5)) +
+           chunk("IDAT", deflated) + chunk("IEND", "");
+}
+
+Picture Decode(std::string bytes) {
+    return PictureDecoding(std::move(bytes)).Take();
+}
 
 bool Same(const Bitmap& a, const Bitmap& b) {
     return std::memcmp(a.pixels.data(), b.pixels.data(), a.pixels.size() * sizeof(Pixel)) == 0;
@@ -35,8 +71,13 @@ TEST_F(AssetTest, EveryPictureRasterisesToSomething) {
 
 TEST_F(AssetTest, BadPicturesAreRefused) {
     EXPECT_THAT([] { Picture::Named("no/such"); }, ThrowsMessage<AssetError>(HasSubstr("art/no/such.svg")));
-    for (const char* bytes : {"", "<html>", "\x89PNG\r\n\x1a\ncut short"})
-        EXPECT_FALSE(Picture::Decode(bytes));
+    for (const char* bytes : {"", "<html>", "\x89PNG\r\n\x1a\ncut short"}) EXPECT_FALSE(Decode(bytes));
+
+    // One that would take long to decode, and much memory, is not even begun.
+    EXPECT_EQ(Decode(StoredPng(2048, 2)).Size(), Vec2(2048, 2));
+    EXPECT_EQ(Decode(StoredPng(3, 2048)).Size(), Vec2(3, 2048));
+    EXPECT_FALSE(Decode(StoredPng(2049, 2)));
+    EXPECT_FALSE(Decode(StoredPng(3, 2049)));
 }
 
 TEST_F(PainterTest, ShapesHaveCrispSidesAndSmoothCorners) {
@@ -108,7 +149,7 @@ TEST_F(PainterTest, ASavedFrameDecodesToTheSamePicture) {
         display.SavePng(path);
     });
     std::ifstream file(path, std::ios::binary);
-    const Picture picture = Picture::Decode(std::string(std::istreambuf_iterator<char>(file), {}));
+    const Picture picture = Decode(std::string(std::istreambuf_iterator<char>(file), {}));
     std::remove(path.c_str());
 
     EXPECT_TRUE(Same(Frame([&](Painter& painter) {

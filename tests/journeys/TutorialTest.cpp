@@ -4,11 +4,13 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Widget.h"
 #include "framework/language/LanguageManager.h"
 #include "framework/panels/Board_UIs.h"
 #include "menu/home/TabCtrlBottom.h"
 #include "playtest/FollowTutorial.h"
 #include "playtest/ScreenLint.h"
+#include "rules/ConfigManager.h"
 #include "rules/TutorialCues.h"
 #include "support/BattleTest.h"
 
@@ -23,11 +25,21 @@ constexpr double kGlance = 0.35;
 constexpr int kMostTouches = 60;
 constexpr int kLabWave = 30;
 
+/// Whether all of the hand's picture is on the screen.
+bool IsHandWhole(GameDriver& game) {
+    const Rect hand = game.Widgets("handGraphic/finger/image").front()->CanvasRect();
+    return hand.min.x >= 0 && hand.min.y >= 0 && hand.Max().x <= Screen::CanvasSize().x &&
+           hand.Max().y <= Screen::CanvasSize().y;
+}
+
 /// Does what the tutorial asks until it has been quiet for a second. Returns the kinds of thing it asked.
 Requests Follow(GameDriver& game, int mostTouches = kMostTouches) {
     Requests asked;
     const auto asks = [&game] { return PendingRequest(game) != nothing; };
     for (int touches = 0; touches < mostTouches && game.WaitUntil(asks, 1); ++touches) {
+        if (PendingRequest(game) == hand) {
+            EXPECT_TRUE(IsHandWhole(game)) << "the hand is cut off by the screen";
+        }
         const TutorialRequest request = FollowTutorial(game);
         if (request != box || asked.empty() || asked.back() != box) asked.push_back(request);
         game.Wait(kGlance);
@@ -120,6 +132,9 @@ TEST_P(TutorialQuit, LeavesAGameThatCanBePlayed) {
         Follow(game, 1);
     }
     Restart();
+    if (stage != Stage::battle) {
+        EXPECT_THAT(Follow(game), testing::IsEmpty()) << "a sequence cut short came back";
+    }
     ExpectABattleCanBePlayed();
 }
 
@@ -185,6 +200,29 @@ TEST_F(TutorialTest, TheFirstUpgradeIsWithinReachWhateverThePlayerDidToTheShop) 
     }
 }
 
+TEST_F(TutorialTest, ATabTappedAsTheShopUnfoldsDoesNotHideTheFirstUpgrade) {
+    StartEmptyBattle();
+    for (const int tab : {2, 2}) {
+        game.Wait(0.25);
+        game.Tap("OnClickBtnTab", tab);
+    }
+    const auto levelInBattle = [] {
+        return GameActor::Cfg().upgraderCtrl.GetLevelUpgraderIngame(UpgraderID::attack_damage);
+    };
+    const int level = levelInBattle();
+    Tutorial().StartTutorial_buildBase1();
+    WaitFor(game, box);
+    while (PendingRequest(game) == box) {
+        FollowTutorial(game);
+        game.Wait(kGlance);
+    }
+    // Late in the unfolding, just before the sequence turns to the attack tab itself.
+    game.Wait(0.8);
+    game.Tap("OnClickBtnTab", 1);
+    EXPECT_THAT(Follow(game), ElementsAre(hand));
+    EXPECT_EQ(levelInBattle(), level + 1);
+}
+
 TEST_F(TutorialTest, ALessonWaitsForAFallenTowerToBeRevived) {
     StartEmptyBattle();
     Tap("OnClickBtnTab", 0);
@@ -232,6 +270,23 @@ TEST_F(TutorialTest, TheHandMakesWayForAPopupAndKeepsADearButtonInViewAndAfforda
 
     EXPECT_THAT(Follow(game), ElementsAre(hand, box, hand));
     EXPECT_EQ(DamageLevel(), 21);
+}
+
+TEST_F(TutorialTest, TheHandStaysOnAButtonThatMoves) {
+    Tutorial().StartTutorial_UpgradeGoldForever();
+    WaitFor(game, hand);
+    FollowTutorial(game);
+    WaitFor(game, hand);
+    const Widget& button = *game.Widgets("TabCtrlBottom/buttons_tab").front();
+    const Widget& pointer = *game.Widgets("TutorialManager/handGraphic").front();
+    const Vec2 before = button.Centre();
+
+    // A taller window lowers the bar of pages.
+    Screen::SetPixelSize(Screen::PixelSize() * Vec2(1, 1.25f));
+    game.Wait(GameDriver::kFrame);
+    EXPECT_NE(button.Centre(), before);
+    EXPECT_EQ(pointer.Centre(), button.Centre());
+    EXPECT_THAT(Follow(game), ElementsAre(hand, hand, box, hand));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "framework/settings/GameSettings.h"
 #include "services/net/TimeOnline.h"
 #include "services/net/Translator.h"
+#include "support/SelfSignedServer.h"
 #include "support/TempFolder.h"
 #include "support/WebServerTest.h"
 
@@ -91,8 +92,17 @@ TEST_F(NetworkTest, ASilentOrEndlessServerRunsIntoALimitAndHoldsUpNothing) {
                 return sink.write(chunk.data(), chunk.size());
             });
     });
+    // More than a text may hold, and then nothing for as long as the test runs.
+    server.Get("/stalled", [this](const Request&, Response& response) {
+        response.set_content_provider(200'000, "text/plain",
+                                      [this](size_t offset, size_t, httplib::DataSink& sink) {
+                                          while (offset > 0 && !over) Nap();
+                                          return sink.write(std::string(100'000, '[').data(), 100'000);
+                                      });
+    });
     Listen();
 
+    EXPECT_EQ(Await([&](auto done) { Downloader::DownloadText(host + "/stalled", done); }), std::nullopt);
     Downloader::instance()->limits = {.seconds = 600, .bytes = 100'000};
     EXPECT_EQ(Download(host + "/endless"), std::nullopt);
     // This one is still under way when the game quits.
@@ -105,6 +115,27 @@ TEST_F(NetworkTest, ASilentOrEndlessServerRunsIntoALimitAndHoldsUpNothing) {
     Scenes::Quit();
     Engine::Step();
     EXPECT_FALSE(Downloader::Download("", {}, [](Text) { ADD_FAILURE(); }).IsRunning());
+}
+
+class UntrustedServerTest : public WebServerTest {
+protected:
+    UntrustedServerTest() : WebServerTest(SelfSignedServer(), "https") {}
+};
+
+TEST_F(UntrustedServerTest, ACertificateThatNobodyVouchesForIsRefused) {
+    std::atomic<int> asked = 0;
+    server.Get("/feed", [&asked](const Request&, Response& response) {
+        ++asked;
+        response.set_content("data", "text/plain");
+    });
+    Listen();
+    ASSERT_TRUE(server.is_valid());
+
+    std::vector<Text> results;
+    Downloader::Download(host + "/feed", {}, [&results](Text text) { results.push_back(text); });
+    StepUntil([&results] { return !results.empty(); });
+    EXPECT_EQ(results.at(0), std::nullopt);
+    EXPECT_EQ(asked, 0) << "the request went out over a connection that was not checked";
 }
 
 TEST_F(NetworkTest, AnUploadPostsItsFormAndTellsOfFailure) {

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Device.h"
 #include "engine/storage/Storage.h"
+#include "services/account/PushNotification.h"
 #include "services/account/ServiceManager.h"
 #include "services/ads/MediatorAds.h"
 #include "services/analytics/AnalyticsLog.h"
@@ -118,6 +119,19 @@ TEST_F(ServiceManagerTest, ARefusedSignInOpensNothingButStillShowsTheBoards) {
     EXPECT_FALSE(ServiceManager::IsSignInService());
     GameSettings::Instance().testService = true;
     EXPECT_TRUE(ServiceManager::IsSignInService());
+}
+
+using PushNotificationTest = EngineTest;
+
+TEST_F(PushNotificationTest, MessagesAreLoggedButNotTheToken) {
+    Build(R"(<node class="PushNotification"/>)");
+    Engine::Step();
+    auto& messaging = AppState<PushMessaging>();
+    testing::internal::CaptureStderr();
+    messaging.onToken("d41f-secret");
+    messaging.onMessage("news-desk");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Received Registration Token: \nReceived a new message from: news-desk\n");
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <httplib.h>
 
+#include <fmt/core.h>
+
 #include <atomic>
+#include <memory>
+#include <string_view>
 #include <thread>
 
 #include "services/net/Downloader.h"
@@ -13,7 +17,10 @@ namespace redoubt {
 /// An engine with a downloader, and a real web server on loopback. Add the routes, then `Listen`.
 class WebServerTest : public EngineTest {
 protected:
-    WebServerTest() {
+    /// Plain HTTP by default; a server that speaks TLS comes with the scheme "https".
+    explicit WebServerTest(std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>(),
+                           std::string_view scheme = "http")
+        : owned_(std::move(server)), scheme_(scheme) {
         setenv("no_proxy", "*", 1);
         Downloader::CreateInstance();
     }
@@ -46,8 +53,13 @@ protected:
         EXPECT_TRUE(condition());
     }
 
-    httplib::Server server;
-    const std::string host = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+private:
+    std::unique_ptr<httplib::Server> owned_;
+    std::string_view scheme_;
+
+protected:
+    httplib::Server& server = *owned_;
+    const std::string host = fmt::format("{}://127.0.0.1:{}", scheme_, server.bind_to_any_port("127.0.0.1"));
     /// Tells the routes that stall on purpose to let go.
     std::atomic<bool> over = false;
 

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
+#include <mutex>
 #include <pugixml.hpp>
 
 #include "engine/core/AppState.h"
@@ -10,6 +12,7 @@
 #include "engine/core/Failures.h"
 #include "engine/core/Text.h"
 #include "engine/graphics/Bitmap.h"
+#include "engine/graphics/ImageHeader.h"
 
 namespace redoubt {
 
@@ -22,6 +25,9 @@ struct Picture::Source {
 };
 
 namespace {
+
+/// Larger is surely no picture for this screen, and its decoding alone would stall the game.
+constexpr int kLongestDecodedSide = 2048;
 
 struct Pictures {
     TextMap<Picture::Source> named;
@@ -58,6 +64,21 @@ Picture::Source LoadSvg(std::string_view name) {
     return source;
 }
 
+std::optional<Bitmap> DecodeBitmap(std::string bytes) {
+    const std::optional<PixelSize> size = DeclaredPixelSize(bytes);
+    if (!size || std::max(size->width, size->height) > kLongestDecodedSide) return std::nullopt;
+
+    // The decoders set themselves up on first use, which is not safe on two threads at once.
+    static std::mutex decoding;
+    const std::scoped_lock lock(decoding);
+    const auto surface = ReadBytes(bytes, [](SDL_RWops* stream) -> SDL_Surface* {
+        if (IMG_isPNG(stream)) return IMG_LoadPNG_RW(stream);
+        return IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream) : nullptr;
+    });
+    if (!surface) return std::nullopt;
+    return Bitmap::From(*surface);
+}
+
 }  // namespace
 
 Picture Picture::Named(std::string_view name) {
@@ -66,22 +87,27 @@ Picture Picture::Named(std::string_view name) {
     return Picture((known != named.end() ? known : named.emplace(name, LoadSvg(name)).first)->second);
 }
 
-Picture Picture::Decode(std::string_view bytes) {
+PictureDecoding::PictureDecoding(std::string bytes) : fingerprint_(TextHash{}(bytes)) {
+    if (!AppState<Pictures>().decoded.contains(fingerprint_))
+        bitmap_ = std::async(std::launch::async, DecodeBitmap, std::move(bytes));
+}
+
+bool PictureDecoding::IsDone() const {
+    return !bitmap_.valid() || bitmap_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+Picture PictureDecoding::Take() {
     auto& decoded = AppState<Pictures>().decoded;
-    const std::size_t fingerprint = TextHash{}(bytes);
-    if (const auto known = decoded.find(fingerprint); known != decoded.end()) return Picture(known->second);
-
-    const auto surface = ReadBytes(bytes, [](SDL_RWops* stream) -> SDL_Surface* {
-        if (IMG_isPNG(stream)) return IMG_LoadPNG_RW(stream);
-        return IMG_isJPG(stream) ? IMG_LoadJPG_RW(stream) : nullptr;
-    });
-    if (!surface) return {};
-
-    Source& source = decoded[fingerprint];
-    source.fingerprint = fingerprint;
-    source.decoded = Bitmap::From(*surface);
-    source.size = source.decoded.Size();
-    return Picture(source);
+    if (bitmap_.valid()) {
+        std::optional<Bitmap> bitmap = bitmap_.get();
+        if (!bitmap) return {};
+        Picture::Source& source = decoded[fingerprint_];
+        source.fingerprint = fingerprint_;
+        source.size = bitmap->Size();
+        source.decoded = std::move(*bitmap);
+    }
+    const auto known = decoded.find(fingerprint_);
+    return known != decoded.end() ? Picture(known->second) : Picture();
 }
 
 Vec2 Picture::Size() const {

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <future>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "engine/graphics/Bitmap.h"
 
 namespace redoubt {
-
-struct Bitmap;
 
 /// A cheap reference to a picture, which is rasterised when it is drawn and at the size it is drawn.
 class Picture {
@@ -18,7 +20,8 @@ public:
     Picture() = default;
     /// The asset "art/<name>.svg". Throws `AssetError` when there is none.
     static Picture Named(std::string_view name);
-    /// Decodes a PNG or a JPEG; no picture when the bytes are neither.
+    /// Decodes a PNG or a JPEG; no picture when the bytes are neither, or say that it is more than 2048
+    /// pixels wide or high.
     static Picture Decode(std::string_view bytes);
 
     /// The size that the picture gives for itself.
@@ -32,9 +35,26 @@ public:
     Bitmap Rasterise(int length) const;
 
 private:
+    friend class PictureDecoding;
+
     explicit Picture(const Source& source) : source_(&source) {}
 
     const Source* source_ = nullptr;
+};
+
+/// Decodes a PNG or a JPEG on a thread of its own, so that a large one never holds up a frame. Bytes that are
+/// neither, or that say they are more than 2048 pixels wide or high, give no picture.
+class PictureDecoding {
+public:
+    explicit PictureDecoding(std::string bytes);
+
+    bool IsDone() const;
+    /// The picture, once it is done; it waits otherwise. On the main thread only.
+    Picture Take();
+
+private:
+    std::size_t fingerprint_;
+    std::future<std::optional<Bitmap>> bitmap_;
 };
 
 }  // namespace redoubt

@@ -1,5 +1,7 @@
 #include "services/net/Downloader.h"
 
+#include <algorithm>
+
 namespace redoubt {
 namespace {
 
@@ -25,10 +27,8 @@ RoutineHandle Downloader::Download(const std::string& url, OnProgress onProgress
 }
 
 RoutineHandle Downloader::DownloadText(const std::string& url, OnBody onResult) {
-    return Download(url, {}, [onResult](std::optional<std::string> text) {
-        if (text && text->size() > kLongestText) text.reset();
-        onResult(std::move(text));
-    });
+    return Send(
+        url, {}, {}, [onResult](HttpRequest& request) { onResult(UsableBody(request)); }, kLongestText);
 }
 
 RoutineHandle Downloader::Upload(const std::string& url, const HttpForm& form,
@@ -41,9 +41,11 @@ RoutineHandle Downloader::ReadHeader(const std::string& url, std::string name, O
 }
 
 RoutineHandle Downloader::Send(const std::string& url, const std::optional<HttpForm>& form,
-                               OnProgress onProgress, OnDone onDone) {
+                               OnProgress onProgress, OnDone onDone, std::size_t mostBytes) {
     if (!instance()) return {};
-    auto request = std::make_unique<HttpRequest>(url, instance()->limits, form);
+    HttpLimits limits = instance()->limits;
+    limits.bytes = std::min(limits.bytes, mostBytes);
+    auto request = std::make_unique<HttpRequest>(url, limits, form);
     return instance()->Run(Follow(std::move(request), std::move(onProgress), std::move(onDone)));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,7 +22,8 @@ public:
 
     /// Hands over nothing after an error, and for a body that is empty or a web page.
     static RoutineHandle Download(const std::string& url, OnProgress onProgress, OnBody onResult);
-    /// As `Download`, for a document that is parsed within a frame and so must be small.
+    /// As `Download`, for a document that is parsed within a frame and so must be small: a longer one is
+    /// abandoned as soon as it passes the size.
     static RoutineHandle DownloadText(const std::string& url, OnBody onResult);
     /// Calls back with true when the upload failed.
     static RoutineHandle Upload(const std::string& url, const HttpForm& form,
@@ -35,7 +37,7 @@ private:
     using OnDone = std::function<void(HttpRequest&)>;
 
     static RoutineHandle Send(const std::string& url, const std::optional<HttpForm>& form,
-                              OnProgress onProgress, OnDone onDone);
+                              OnProgress onProgress, OnDone onDone, std::size_t mostBytes = SIZE_MAX);
     static Routine Follow(std::unique_ptr<HttpRequest> request, OnProgress onProgress, OnDone onDone);
 };
 

@@ -26,10 +26,16 @@ struct Preparation {
 
 using SharedPreparation = std::shared_ptr<Preparation>;
 
+Routine DecodePicture(SharedPreparation preparation, std::string bytes, Picture ValdornAdsStruct::*picture) {
+    PictureDecoding decoding(std::move(bytes));
+    while (!decoding.IsDone()) co_await NextFrame();
+    preparation->ad.*picture = decoding.Take();
+    if (preparation->ad.*picture) preparation->FinishFile();
+}
+
 void FetchPicture(SharedPreparation preparation, const std::string& url, Picture ValdornAdsStruct::*picture) {
     Downloader::Download(url, {}, [preparation, picture](std::optional<std::string> bytes) {
-        if (bytes) preparation->ad.*picture = Picture::Decode(*bytes);
-        if (preparation->ad.*picture) preparation->FinishFile();
+        if (bytes) Downloader::instance()->Run(DecodePicture(preparation, std::move(*bytes), picture));
     });
 }
 
