@@ -108,13 +108,25 @@ TEST_F(ModulesTest, ASmartSatelliteDivesAtABossAndOrbitsAgainIfItIsGone) {
 
     FixCard(CardID::RARE_SATELLI_SMART, 50);
     const Node& satellite = *InUse(PoolTag::SATELLITE).at(0);
-    EnemyCtrl& doomed = PlaceBoss(satellite.position + Normalized(satellite.position) * 2.5f);
-    game.Wait(0.05);
-    Kill(doomed);
-    game.Wait(1);
-    const float angle = AngleOf(satellite.position);
-    game.Wait(1);
-    EXPECT_NEAR(std::remainder(AngleOf(satellite.position) - angle, 360), 90, 10);
+    for (const bool dies : {true, false}) {
+        // Beside its orbit, so that a diving satellite faces across it rather than away from the tower.
+        const Vec2 aside = Direction(AngleOf(satellite.position) + 90) * 1.5f;
+        EnemyCtrl& boss = PlaceBoss(satellite.position + aside);
+        game.Wait(0.05);
+        EXPECT_NEAR(
+            std::remainder(satellite.rotation - AngleOf(boss.node.position - satellite.position), 360), 0, 5)
+            << dies;
+        if (dies) {
+            Kill(boss);
+        } else {
+            boss.node.position = Normalized(satellite.position) * 20.0f;
+        }
+        game.Wait(1);
+        const float angle = AngleOf(satellite.position);
+        game.Wait(1);
+        EXPECT_NEAR(std::remainder(AngleOf(satellite.position) - angle, 360), 90, 10) << dies;
+        if (!dies) Kill(boss);
+    }
 
     EnemyCtrl& boss = PlaceBoss(satellite.position + Normalized(satellite.position) * 2.5f);
     game.Wait(0.5);

@@ -147,6 +147,32 @@ TEST_F(WavesTest, SpawnsQuickenWithTheWaveAndStandStillInAPause) {
     EXPECT_EQ(Enemies().size(), spawned);
 }
 
+TEST_F(WavesTest, ArenaEnemiesGrowWithTheRankTheWaveAndTheirKind) {
+    const struct {
+        int world, wave;
+        TypeMonster kind;
+        float health, damage;
+    } cases[] = {
+        {0, 1, Normal, 9.05f, 8.835f},
+        {0, 10, Normal, 986.658f, 629.214f},
+        {0, 1, Tank, 9.05f * 5, 8.835f},
+        {0, 1, Fast, 9.05f * 0.75f, 8.835f},
+        {8, 10, Normal, 986.658f, 629.214f},
+        {9, 10, Normal, 1008.773f, 631.947f},
+        {9, 10, Ranged, 1008.773f * 0.6f, 631.947f},
+    };
+    for (const auto& c : cases) {
+        GameDatas::CurrentWorld.Set(c.world);
+        StartArenaBattle(TypeRank::Recruit);
+        Battle().wavePlaying = c.wave;
+        const EnemyData& enemy = Spawner().CreateEnemy(c.kind);
+        EXPECT_NEAR(enemy.maxHP() / c.health, 1, 1e-4) << c.world << " " << c.wave << " " << EnumName(c.kind);
+        EXPECT_NEAR(enemy.damage() / c.damage, 1, 1e-4)
+            << c.world << " " << c.wave << " " << EnumName(c.kind);
+        GoHome();
+    }
+}
+
 TEST_F(WavesTest, TheArenaHasItsOwnGrowthSilverAndRecord) {
     StartArenaBattle(TypeRank::Private);
     EXPECT_NEAR(Spawner().CreateEnemy(Normal).maxHP(), 3168, 1);

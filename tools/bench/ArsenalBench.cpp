@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 #include <algorithm>
 #include <chrono>
@@ -143,7 +144,11 @@ void FullArsenalMemory(benchmark::State& state) {
     for (auto _ : state) {
         for (int played = 0; const int minutes : {10, 60, 120}) {
             battle.game.Wait((minutes - std::exchange(played, minutes)) * 60 / kTopSpeed);
-            state.counters["MB_at_" + std::to_string(minutes) + "_min"] = ResidentMegabytes();
+            const std::string at = "_at_" + std::to_string(minutes) + "_min";
+            state.counters["MB" + at] = ResidentMegabytes();
+            // What is in use, apart from what the allocator keeps for later.
+            state.counters["heap_MB" + at] = static_cast<double>(mallinfo2().uordblks) / 1e6;
+            state.counters["enemies" + at] = static_cast<double>(EnemyCrowd::instance()->Enemies().size());
         }
     }
     RequireTowerStanding(state);
