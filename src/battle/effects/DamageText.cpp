@@ -9,8 +9,8 @@
 namespace redoubt {
 namespace {
 
-/// More would only hide each other, and the battle under them.
-constexpr std::size_t kMostAtOnce = 40;
+/// More would only hide each other, and in a crowd the weapons under them.
+constexpr std::size_t kMostAtOnce = 16;
 
 }  // namespace
 
