@@ -7,9 +7,9 @@
 #include <iostream>
 
 #include "engine/core/Log.h"
-#include "pacing/Player.h"
-#include "pacing/Strongest.h"
 #include "playtest/GameDriver.h"
+#include "playtest/Player.h"
+#include "playtest/Strongest.h"
 
 namespace redoubt {
 namespace {
@@ -118,7 +118,7 @@ int ProveStrongest(const Options& options) {
     for (int world = 0; world < kProvenWorlds; ++world) {
         const Folder folder;
         GameDriver game(AppFor(options, folder, options.seeds.front()), kWindow);
-        const StrongestRun run = FightFullyUpgraded(game, world);
+        const StrongestRun run = FightFullyUpgraded(game, world, /*untilItFalls=*/true, options.verbose);
         const bool holds = run.fallenAt && *run.fallenAt > run.unlockWave;
         allHeld = allHeld && holds;
         fmt::print("{:>5} | {:>11} | {:>11} | {:>8.1f} | {}\n", world + 1, run.unlockWave,

@@ -1,4 +1,10 @@
-#include "pacing/Strongest.h"
+#include "playtest/Strongest.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
 
 #include "battle/flow/GamePlayManager.h"
 #include "engine/scene/Scenes.h"
@@ -28,7 +34,7 @@ int Wave() {
 
 }  // namespace
 
-StrongestRun FightFullyUpgraded(GameDriver& game, int world) {
+StrongestRun FightFullyUpgraded(GameDriver& game, int world, bool untilItFalls, bool verbose) {
     Saves::MakeRich(game, 1);
     StrongestRun run;
     run.unlockWave = SO_MileStoneManager::Shared().milestones.at(world).milestonesReward.back().wave;
@@ -47,8 +53,12 @@ StrongestRun FightFullyUpgraded(GameDriver& game, int world) {
             run.fallenAt = Wave();
             break;
         }
+        run.highestWave = std::max(run.highestWave, Wave());
+        if (!untilItFalls && run.highestWave > run.unlockWave) break;
         game.Wait(kGlance);
         run.minutes = (seconds + kGlance) / 60;
+        if (verbose && std::fmod(seconds, 60) < kGlance)
+            std::cerr << fmt::format("world {}, {:.0f} min: wave {}\n", world + 1, run.minutes, Wave());
     }
     return run;
 }

@@ -1,4 +1,4 @@
-#include "pacing/Player.h"
+#include "playtest/Player.h"
 
 #include <fmt/core.h>
 
@@ -43,9 +43,9 @@ std::vector<int> BestWaves() {
     return waves;
 }
 
-bool AnyWeapon() {
-    return std::ranges::any_of(EnumValues<UW_ID>(),
-                               [](UW_ID id) { return GameDatas::isUnlockUltimateWeapon(id); });
+int Weapons() {
+    return static_cast<int>(std::ranges::count_if(
+        EnumValues<UW_ID>(), [](UW_ID id) { return GameDatas::isUnlockUltimateWeapon(id); }));
 }
 
 /// The upgrade row that holds a buy button, if it is one.
@@ -70,7 +70,7 @@ void Player::Say(std::string_view what) const {
 void Player::Note(double now) {
     if (!moments_.cardsSeconds && GameDatas::IsUnlockFeatureCard()) moments_.cardsSeconds = now;
     if (!moments_.labSeconds && GameDatas::isUnlockLab()) moments_.labSeconds = now;
-    if (!moments_.weaponDay && AnyWeapon()) moments_.weaponDay = day_;
+    if (!moments_.weaponDay && Weapons() > 0) moments_.weaponDay = day_;
     if (!moments_.world2Day && GameDatas::GetHighestWorld() >= 1) moments_.world2Day = day_;
     if (!moments_.world3Day && GameDatas::GetHighestWorld() >= 2) moments_.world3Day = day_;
 }
@@ -214,9 +214,11 @@ void Player::ClaimEventMissions() {
 
 void Player::BuyWeapons() {
     if (GameDatas::PowerStone() <= 0 || !TapIf("BtnUltimateWeapon", 0, 0.8)) return;
+    const int owned = Weapons();
     if (TapIf("UnlockUWElement/OnBuy", 0, 0.6)) {
         TapIf("OnShowInforUW", 0, 0.6);
-        if (TapIf("tabUltimateInfor/OnBuy", 0, 0.8)) Say("unlocks an ultimate weapon");
+        TapIf("tabUltimateInfor/OnBuy", 0, 0.8);
+        if (Weapons() > owned) Say("unlocks an ultimate weapon");
     }
     // One level at a time, the cheapest first, while the stones last.
     for (int bought = 0; bought < 100; ++bought) {
