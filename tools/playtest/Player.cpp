@@ -196,7 +196,8 @@ void Player::ClaimTasks() {
 
 void Player::ClaimMilestones() {
     if (!TapIf("BtnMileStones", 0, 0.8)) return;
-    for (int tier = 0; tier <= GameDatas::GetHighestWorld() && IsAtHome(game_) == false; ++tier) {
+    // Claiming all pays only the tracks that have been on show, so each world's is paged to in turn.
+    for (int tier = 0; tier <= GameDatas::GetHighestWorld(); ++tier) {
         if (TapIf("OnClaimAllReward", 0, 1.5))
             Say(fmt::format("claims the milestones of world {}", tier + 1));
         if (!Shows("PopupMileStones")) return;  // The lab takes over.
