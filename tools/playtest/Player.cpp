@@ -32,6 +32,9 @@ constexpr double kGlance = 1;
 constexpr double kLongestChores = 120;
 constexpr int kHomeTab = 2, kWorkshopTab = 0, kCardsTab = 1, kLabTab = 3;
 constexpr int kShopTabs = 4, kWorkshopTabs = 4;
+constexpr double kClosing = 1.5, kArriving = 3;
+/// The buttons that close a popup or a panel on it.
+constexpr std::string_view kWaysOut[] = {"CloseTab", "OnClickBtnClose", "OnClickClose", "btn_close", "Close"};
 
 int BestWave(int world) {
     return GameDatas::GetHighestWaveInWorld(world);
@@ -116,9 +119,11 @@ void Player::PlayUntil(double seconds) {
             DoChores();
             if (played_ < seconds) StartBattle();
         } else if (scene == "GameMenu") {
+            // The home screen may still be on its way in.
+            if (game_.WaitUntil([this] { return IsAtHome(game_); }, kArriving)) continue;
             if (!TapIf("PopupResumeGame/BtnResumeRound") && !TapIf("PopupClaimReward/BtnClaimNow") &&
                 !TapIf("PopupDailyGift/BtnClaimNow"))
-                GoHome(game_);
+                FindHome("a popup at home");
         } else {
             game_.Wait(0.5);
         }
@@ -142,11 +147,17 @@ bool Player::TapIf(std::string_view pattern, int index, double settle) {
 }
 
 void Player::Close(std::string_view popup) {
-    for (const std::string_view close :
-         {"Close", "OnClickClose", "btn_close", "OnClickBtnClose", "CloseTab"}) {
-        if (TapIf(std::string(popup) + "/" + std::string(close), 0, 0.6)) return;
+    // A panel may lie over the popup, so the nearest way out is taken until the popup has gone.
+    for (int tries = 0; tries < 4 && Shows(popup); ++tries) {
+        const auto tapped = [&](std::string_view close) {
+            return TapIf(std::string(popup) + "/" + std::string(close), 0, 0.6);
+        };
+        if (!std::ranges::any_of(kWaysOut, tapped)) break;
+        game_.WaitUntil([&] { return !Shows(popup); }, kClosing);
     }
-    GoHome(game_);
+    if (Shows(popup)) {
+        FindHome(popup);
+    }
 }
 
 // At home ---------------------------------------------------------------------------------------------------
@@ -161,8 +172,13 @@ void Player::DoChores() {
         (this->*chore)();
         // A claim may start a lesson, or open a popup of its own.
         while (FollowTutorial(game_) != TutorialRequest::nothing) game_.Wait(0.35);
-        if (!IsAtHome(game_)) GoHome(game_);
+        if (!IsAtHome(game_)) FindHome("a chore");
     }
+}
+
+void Player::FindHome(std::string_view from) {
+    Say(fmt::format("finds its way home from {}", from));
+    if (!GoHome(game_)) throw std::runtime_error("no way leads home from " + std::string(from));
 }
 
 void Player::ClaimIdleReward() {
@@ -179,9 +195,14 @@ void Player::ClaimGift() {
 
 void Player::ClaimQuests() {
     if (!TapIf("BtnDailyQuest", 0, 0.8)) return;
-    for (int claims = 0; claims < 10 && TapIf("ObjClaim"); ++claims) Say("claims a daily quest");
-    for (int index = 0; index < 8; ++index) TapIf("WeekendQuestElement", index, 0.3);
-    Close("PopupDailyQuest");
+    int claims = 0;
+    for (; claims < 10 && TapIf("ObjClaim"); ++claims) Say("claims a daily quest");
+    // Only a claim brings a chest of the points track nearer. A tap on one shows for a while what is inside.
+    if (claims > 0) {
+        for (int index = 0; index < 8; ++index) TapIf("WeekendQuestElement", index, 0.3);
+        game_.WaitUntil([this] { return !Shows("WeekendQuestElement/objInfor"); }, kClosing * 4);
+    }
+    Close("PopupBeginerQuest");
 }
 
 void Player::ClaimTasks() {
@@ -216,7 +237,7 @@ void Player::ClaimEventMissions() {
 void Player::BuyWeapons() {
     if (GameDatas::PowerStone() <= 0 || !TapIf("BtnUltimateWeapon", 0, 0.8)) return;
     const int owned = Weapons();
-    if (TapIf("UnlockUWElement/OnBuy", 0, 0.6)) {
+    if (!Shows("UnlockUWElement/btnUnBuy") && TapIf("UnlockUWElement/OnBuy", 0, 0.6)) {
         TapIf("OnShowInforUW", 0, 0.6);
         TapIf("tabUltimateInfor/OnBuy", 0, 0.8);
         if (Weapons() > owned) Say("unlocks an ultimate weapon");
@@ -346,7 +367,6 @@ void Player::FightStep() {
         return;
     }
     if (TapIf("PopupUnlockNewWorld/BtnContinue", 0, 0.5)) return;
-    if (TapIf("GemBonus/BonusGemReward", 0, 0.3)) Say("takes the bonus gems");
     SpeedUp();
     BuyInBattle();
     game_.Wait(kGlance);

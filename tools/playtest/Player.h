@@ -67,6 +67,8 @@ private:
     bool TapIf(Button* button, double settle = 0.4);
     bool Shows(std::string_view pattern);
     void Close(std::string_view popup);
+    /// Closes whatever is open, as a lost player would.
+    void FindHome(std::string_view from);
 
     GameDriver& game_;
     Moments moments_;
