@@ -37,6 +37,8 @@ struct Options {
     double dayMinutes = 45;
     std::string assets, clock = "2027-03-01T10:00:00";
     bool verbose = false, strongest = false;
+    /// From 0; given from 1.
+    std::vector<int> worlds{0, 1, 2, 3, 4};
 };
 
 AppOptions AppFor(const Options& options, const Folder& folder, std::uint64_t seed) {
@@ -115,7 +117,7 @@ int ProveStrongest(const Options& options) {
     bool allHeld = true;
     fmt::print("{:>5} | {:>11} | {:>11} | {:>8} | {}\n", "world", "unlock wave", "fallen at", "minutes",
                "holds");
-    for (int world = 0; world < kProvenWorlds; ++world) {
+    for (const int world : options.worlds) {
         const Folder folder;
         GameDriver game(AppFor(options, folder, options.seeds.front()), kWindow);
         const StrongestRun run = FightFullyUpgraded(game, world, /*untilItFalls=*/true, options.verbose);
@@ -146,7 +148,14 @@ int main(int argc, char** argv) {
     commandLine.add_flag("--verbose", options.verbose, "Tells what the player does, on standard error");
     commandLine.add_flag("--strongest", options.strongest,
                          "Plays a fully upgraded save in each of the first worlds instead");
+    std::vector<int> worlds;
+    commandLine.add_option("--worlds", worlds, "With --strongest, the worlds to play, from 1")
+        ->check(CLI::Range(1, redoubt::kProvenWorlds));
     CLI11_PARSE(commandLine, argc, argv);
+    if (!worlds.empty()) {
+        options.worlds.clear();
+        for (const int world : worlds) options.worlds.push_back(world - 1);
+    }
 
     try {
         return options.strongest ? redoubt::ProveStrongest(options) : redoubt::PlaySeeds(options);
