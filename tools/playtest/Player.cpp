@@ -14,12 +14,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/time/TimeGame.h"
+#include "menu/cards/CardElement.h"
 #include "menu/lab/SubjectElementUI.h"
 #include "menu/weapons/UW_PropertyElementUI.h"
 #include "menu/workshop/UpgraderClusterUpgradeTab.h"
 #include "playtest/FollowTutorial.h"
 #include "playtest/GameDriver.h"
 #include "playtest/Navigation.h"
+#include "rules/cards/Card_SO.h"
 #include "state/GameDatas.h"
 #include "widgets/upgrades/UpgradeRow.h"
 
@@ -49,6 +51,13 @@ std::vector<int> BestWaves() {
 int Weapons() {
     return static_cast<int>(std::ranges::count_if(
         EnumValues<UW_ID>(), [](UW_ID id) { return GameDatas::isUnlockUltimateWeapon(id); }));
+}
+
+constexpr std::string_view kCardDetails = "parentCard/OnCLickShowInforCard";
+
+/// What the shelf shows by lighting up the card's bar.
+bool IsReadyToRaise(const Card_SO& card) {
+    return !card.isMaxLevel() && card.amountCard() >= Card_SO::kCopiesPerLevel;
 }
 
 /// The upgrade row that holds a buy button, if it is one.
@@ -261,11 +270,6 @@ void Player::BuyWeapons() {
 void Player::BuyCards() {
     if (!GameDatas::IsUnlockFeatureCard()) return;
     if (!TapIf("TabCtrlBottom/OnClickTab", kCardsTab, 0.8)) return;
-    if (TapIf("OnClickNewCard", 0, 0.8)) {
-        if (TapIf("OnClickbtnRollX1", 0, 3)) Say("draws a card");
-        TapIf("obj_newCard/OnClickBtnClose", 0, 0.5);
-        TapIf("PopupCardNew/OnClickClose", 0, 0.5);
-    }
     // Fills the open slots with the cards on the shelf, in their order.
     for (int card = 0; card < 20; ++card) {
         const std::vector<Button*> cards = game_.Buttons("OnCLickEquipCard");
@@ -273,6 +277,24 @@ void Player::BuyCards() {
         const auto equipped = game_.Widgets("CardSlotCellView/iconCard").size();
         TapIf(cards[card], 0.3);
         if (game_.Widgets("CardSlotCellView/iconCard").size() < equipped) TapIf(cards[card], 0.3);
+    }
+    // Raises, for gems, each card whose bar of copies is full.
+    for (std::size_t card = 0; card < game_.Buttons(kCardDetails).size(); ++card) {
+        const auto* shown = RowOf<CardElement>(game_.Buttons(kCardDetails)[card]);
+        if (!shown || !IsReadyToRaise(shown->Card()) || !TapIf(kCardDetails, static_cast<int>(card), 0.6))
+            continue;
+        while (IsReadyToRaise(shown->Card())) {
+            const int level = shown->Card().currentlevel();
+            if (!TapIf("BtnUpgradeUsingResource", 0, 0.5) || shown->Card().currentlevel() == level) break;
+            Say("raises a card");
+        }
+        Close("PopupCardInfo");
+    }
+    // What gems are left go to a draw.
+    if (TapIf("OnClickNewCard", 0, 0.8)) {
+        if (TapIf("OnClickbtnRollX1", 0, 3)) Say("draws a card");
+        TapIf("obj_newCard/OnClickBtnClose", 0, 0.5);
+        TapIf("PopupCardNew/OnClickClose", 0, 0.5);
     }
     TapIf("TabCtrlBottom/OnClickTab", kHomeTab, 0.8);
 }
