@@ -75,6 +75,10 @@ Player::Player(GameDriver& game) : game_(game) {
     };
 }
 
+Player::~Player() {
+    game_.onFrame = {};
+}
+
 void Player::Say(std::string_view what) const {
     if (verbose) std::cerr << fmt::format("day {} {:6.1f} min: {}\n", day_, played_ / 60, what);
 }

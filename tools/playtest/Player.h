@@ -30,6 +30,9 @@ struct Moments {
 class Player {
 public:
     explicit Player(GameDriver& game);
+    ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
 
     /// Plays that many days of `dayMinutes` each, from whatever the save holds.
     void PlayDays(int days, double dayMinutes);
