@@ -25,7 +25,7 @@ void UW_PropertyElementUI::OnCreate() {
 }
 
 void UW_PropertyElementUI::BtnBuy() {
-    if (IsMaxLevel() || !TryPay(CurrencyType::POWER_STONE, price())) return;
+    if (IsMaxLevel() || !TryPay(CurrencyType::POWER_STONE, Price())) return;
 
     data->GetActionUpgrade()[index]();
     Refresh();
@@ -46,12 +46,12 @@ void UW_PropertyElementUI::Refresh() {
     levelBar_.SetChosen(isMax);
 
     txt_price.SetText(isMax ? LanguageManager::GetText("weapon_level_max")
-                            : LanguageManager::Format("weapon_price", price()));
+                            : LanguageManager::Format("weapon_price", Price()));
     CheckUpgrade();
 }
 
 void UW_PropertyElementUI::CheckUpgrade() {
-    btnUnBuy.Show(IsMaxLevel() || !CanAfford(CurrencyType::POWER_STONE, price()));
+    btnUnBuy.Show(IsMaxLevel() || !CanAfford(CurrencyType::POWER_STONE, Price()));
 }
 
 float UW_PropertyElementUI::LabBonus() const {

@@ -15,6 +15,8 @@ public:
 
     /// `position` is the stat's place in the weapon's lists.
     void SetData(const SO_UW_Base& weapon, int position);
+    bool IsMaxLevel() const { return data->Level()[index] >= data->LevelMax()[index]; }
+    int Price() const { return data->GetPrice(0)[index]; }
 
 private:
     void OnCreate() override;
@@ -23,8 +25,6 @@ private:
     void Refresh();
     void CheckUpgrade();
 
-    bool IsMaxLevel() const { return data->Level()[index] >= data->LevelMax()[index]; }
-    int price() const { return data->GetPrice(0)[index]; }
     /// What research adds to this stat.
     float LabBonus() const;
 

@@ -15,6 +15,8 @@ public:
     void SetData(const SO_UpgradeData& data, UpgraderGroupID group);
     /// Passes over the clusters that the player has already, and shows the next; hides when none is left.
     void InitInforUpgradeGroup();
+    /// Of the cluster on offer.
+    int Price() const { return price; }
 
 private:
     void OnCreate() override;

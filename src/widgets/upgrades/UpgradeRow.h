@@ -22,6 +22,7 @@ public:
     const SO_UpgradeInforData& Stat() const { return *_data.DataUpgrade; }
     /// As of the last refresh.
     int Price() const { return currentPrice; }
+    bool IsMaxed() const { return CurrentOffer().isMaxed; }
 
     /// Reads everything anew. Does nothing until the row has its data.
     void Refresh();
