@@ -29,9 +29,11 @@ void Collider::Refresh() {
 }
 
 Shape CircleCollider::WorldShape() const {
-    Vec2 scale = node.scale;
-    for (const Node* above = node.Parent(); above; above = above->Parent()) scale *= above->scale;
-    return {node.WorldPosition(), radius * std::max(std::abs(scale.x), std::abs(scale.y))};
+    // A crowd asks this of every collider in every step, so the tree is walked once.
+    Vec2 scale;
+    const Vec2 centre = node.WorldPosition(scale);
+    scale *= node.scale;
+    return {centre, radius * std::max(std::abs(scale.x), std::abs(scale.y))};
 }
 
 Shape BeamCollider::WorldShape() const {

@@ -122,9 +122,16 @@ Affine Node::WorldTransform() const {
 }
 
 Vec2 Node::WorldPosition() const {
+    Vec2 scaleAbove;
+    return WorldPosition(scaleAbove);
+}
+
+Vec2 Node::WorldPosition(Vec2& scaleAbove) const {
     Vec2 point = place + position;
+    scaleAbove = {1, 1};
     for (const Node* above = parent_; above; above = above->parent_) {
         point *= above->scale;
+        scaleAbove *= above->scale;
         if (above->rotation != 0) point = Rotated(point, above->rotation);
         point += above->place + above->position;
     }

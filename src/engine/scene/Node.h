@@ -124,6 +124,8 @@ public:
     Affine LocalTransform() const { return Affine::From(place + position, rotation, scale); }
     Affine WorldTransform() const;
     Vec2 WorldPosition() const;
+    /// The same, with the scale of everything above the node, found in the same walk up the tree.
+    Vec2 WorldPosition(Vec2& scaleAbove) const;
     void SetWorldPosition(Vec2 point);
     void SetScale(float uniform) { scale = {uniform, uniform}; }
 
