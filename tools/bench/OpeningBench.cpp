@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,14 +18,6 @@ namespace {
 /// Frames drawn after a tap: long enough for a popup to ease in, or a scene to load behind its cover.
 constexpr int kFramesAfterTap = 150;
 constexpr float kRichShare = 0.6f;
-
-/// The last two names of a button's path: its node and its handler.
-std::string ShortName(const std::string& path) {
-    const std::size_t last = path.rfind('/');
-    const std::size_t before =
-        last == 0 || last == std::string::npos ? std::string::npos : path.rfind('/', last - 1);
-    return before == std::string::npos ? path : path.substr(before + 1);
-}
 
 /// The longest of the drawn frames that follow a tap on the button, in milliseconds.
 double LongestFrameAfter(GameDriver& game, Button& button) {
@@ -52,18 +45,13 @@ void OpeningFromHome(benchmark::State& state) {
 
     double longest = 0;
     for (auto _ : state) {
-        std::vector<std::string> paths;
-        for (Button* button : game.Buttons("")) {
-            if (GameDriver::IsPressable(*button))
-                paths.push_back(button->node.Path() + "/" + button->handlerName);
-        }
-        for (const std::string& path : paths) {
-            const auto found = game.Buttons(path);
-            if (found.empty() || !GameDriver::IsPressable(*found.front())) continue;
-            const double took = LongestFrameAfter(game, *found.front());
-            state.counters[ShortName(path)] = took;
+        for (const ButtonStop& stop : PressableButtons(game)) {
+            const auto found = game.Buttons(stop.path);
+            if (stop.index >= std::ssize(found) || !GameDriver::IsPressable(*found[stop.index])) continue;
+            const double took = LongestFrameAfter(game, *found[stop.index]);
+            state.counters[fmt::format("{}/{}", stop.ShortName(), stop.index)] = took;
             longest = std::max(longest, took);
-            if (!GoHome(game)) return state.SkipWithError(("no way back home after " + path).c_str());
+            if (!GoHome(game)) return state.SkipWithError(("no way back home after " + stop.path).c_str());
         }
     }
     state.counters["longest_ms"] = longest;

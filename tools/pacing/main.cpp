@@ -10,26 +10,12 @@
 #include "playtest/GameDriver.h"
 #include "playtest/Player.h"
 #include "playtest/Strongest.h"
+#include "support/TempFolder.h"
 
 namespace redoubt {
 namespace {
 
 constexpr Vec2 kWindow{540, 960};
-
-/// A folder of its own for each save, removed at the end.
-class Folder {
-public:
-    Folder() {
-        if (!mkdtemp(path_.data())) throw std::runtime_error("can't create " + path_);
-    }
-    ~Folder() { std::filesystem::remove_all(path_); }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_ = std::filesystem::temp_directory_path() / "redoubt-pacing-XXXXXX";
-};
 
 struct Options {
     std::vector<std::uint64_t> seeds{1, 2, 3, 4, 5};
@@ -41,7 +27,7 @@ struct Options {
     std::vector<int> worlds{0, 1, 2, 3, 4};
 };
 
-AppOptions AppFor(const Options& options, const Folder& folder, std::uint64_t seed) {
+AppOptions AppFor(const Options& options, const TempFolder& folder, std::uint64_t seed) {
     return {folder.Path(), options.assets, seed, DateTime::ParseIso(options.clock)};
 }
 
@@ -77,7 +63,7 @@ int PlaySeeds(const Options& options) {
                "first wave", "first min", "cards min", "lab min", "weapon", "world 2", "world 3", "new best",
                "faults", "world:best wave at each day's end");
     for (const std::uint64_t seed : options.seeds) {
-        const Folder folder;
+        const TempFolder folder;
         GameDriver game(AppFor(options, folder, seed), kWindow);
         Player player(game);
         player.verbose = options.verbose;
@@ -118,7 +104,7 @@ int ProveStrongest(const Options& options) {
     fmt::print("{:>5} | {:>11} | {:>11} | {:>8} | {}\n", "world", "unlock wave", "fallen at", "minutes",
                "holds");
     for (const int world : options.worlds) {
-        const Folder folder;
+        const TempFolder folder;
         GameDriver game(AppFor(options, folder, options.seeds.front()), kWindow);
         const StrongestRun run = FightFullyUpgraded(game, world, /*untilItFalls=*/true, options.verbose);
         const bool holds = run.fallenAt && *run.fallenAt > run.unlockWave;

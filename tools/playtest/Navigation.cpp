@@ -1,5 +1,6 @@
 #include "playtest/Navigation.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/time/Time.h"
@@ -75,6 +76,24 @@ bool GoHome(GameDriver& game) {
         game.Wait(kStepSeconds);
     }
     return false;
+}
+
+std::string ButtonStop::ShortName() const {
+    const std::size_t last = path.rfind('/');
+    const std::size_t before =
+        last == 0 || last == std::string::npos ? std::string::npos : path.rfind('/', last - 1);
+    return before == std::string::npos ? path : path.substr(before + 1);
+}
+
+std::vector<ButtonStop> PressableButtons(GameDriver& game) {
+    std::vector<ButtonStop> stops;
+    for (Button* button : game.Buttons("")) {
+        if (!GameDriver::IsPressable(*button)) continue;
+        std::string path = button->node.Path() + "/" + button->handlerName;
+        const auto same = std::ranges::count(stops, path, &ButtonStop::path);
+        stops.push_back({std::move(path), static_cast<int>(same)});
+    }
+    return stops;
 }
 
 }  // namespace redoubt

@@ -24,23 +24,6 @@ constexpr std::array<Vec2, 3> kSizes = {Vec2(540, 960), Vec2(1080, 2400), Vec2(1
 constexpr float kRichShare = 0.6f;
 constexpr double kOpenSeconds = 1.5, kBattleSeconds = 12;
 
-struct Stop {
-    std::string path;
-    int index;
-};
-
-/// The buttons that the screen offers now, each with its place among those of the same path.
-std::vector<Stop> ButtonsOnScreen(GameDriver& game) {
-    std::vector<Stop> stops;
-    for (Button* button : game.Buttons("")) {
-        if (!GameDriver::IsPressable(*button)) continue;
-        const std::string path = button->node.Path() + "/" + button->handlerName;
-        const auto same = std::ranges::count(stops, path, &Stop::path);
-        stops.push_back({path, static_cast<int>(same)});
-    }
-    return stops;
-}
-
 std::string FileName(std::string_view text) {
     std::string name;
     for (const char c : text) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -68,11 +51,10 @@ public:
     Problems Visit() {
         if (!GoHome(game_)) return {place_ + ": the home screen is out of reach"};
         Look("home");
-        for (const Stop& stop : ButtonsOnScreen(game_)) {
+        for (const ButtonStop& stop : PressableButtons(game_)) {
             if (!game_.Tap(stop.path, stop.index)) continue;
             game_.Wait(stop.path.ends_with("BtnPlayGame") ? kBattleSeconds : kOpenSeconds);
-            Look(fmt::format("{}-{}", stop.path.substr(stop.path.rfind('/', stop.path.rfind('/') - 1) + 1),
-                             stop.index));
+            Look(fmt::format("{}-{}", stop.ShortName(), stop.index));
             if (!GoHome(game_))
                 problems_.push_back(fmt::format("{}: no way home from {}", place_, stop.path));
         }

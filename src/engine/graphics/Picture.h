@@ -20,9 +20,6 @@ public:
     Picture() = default;
     /// The asset "art/<name>.svg". Throws `AssetError` when there is none.
     static Picture Named(std::string_view name);
-    /// Decodes a PNG or a JPEG; no picture when the bytes are neither, or say that it is more than 2048
-    /// pixels wide or high.
-    static Picture Decode(std::string_view bytes);
 
     /// The size that the picture gives for itself.
     Vec2 Size() const;
