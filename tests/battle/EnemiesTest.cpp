@@ -68,7 +68,7 @@ TEST_F(EnemiesTest, ARangedEnemyShootsFromTheEdgeOfTheRangeAndWalksBackWhenPushe
     EXPECT_NEAR(enemy.node.position.x, 3, 0.05);
 }
 
-TEST_F(EnemiesTest, AKillAlwaysPaysSilverAndSevenTimesInTenGold) {
+TEST_F(EnemiesTest, AKillAlwaysPaysSilverAndSevenTimesInTenGoldThoughACrowdShowsOnlySomeOfIt) {
     const float stored = GameDatas::Gold();
     constexpr int kKills = 300;
     for (int i = 0; i < kKills; ++i) {
@@ -80,6 +80,11 @@ TEST_F(EnemiesTest, AKillAlwaysPaysSilverAndSevenTimesInTenGold) {
     EXPECT_EQ(std::fmod(Battle().GoldInGame(), 18), 0);
     EXPECT_NEAR(Battle().GoldInGame() / 18 / kKills, 0.7, 0.08);
     EXPECT_EQ(GameDatas::Gold() - stored, Battle().GoldInGame());
+    for (const auto& [shown, most] : {std::pair{PoolTag::CURRENCY_SLIVER, 12},
+                                      {PoolTag::CURRENCY_GOLD, 12},
+                                      {PoolTag::BLOOD_ENEMY, 40}}) {
+        EXPECT_EQ(PoolCtrl::instance()->CountInUse(shown), most) << EnumName(shown);
+    }
 }
 
 TEST_F(EnemiesTest, InAChainOfExplodingCorpsesEachEnemyDiesOnce) {

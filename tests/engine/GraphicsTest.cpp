@@ -116,6 +116,30 @@ TEST_F(PainterTest, TextLandsWhereItIsMeasured) {
     }
 }
 
+TEST_F(PainterTest, LightFadesFromItsCentreAndAnEdgeRingsItsText) {
+    const Bitmap light = Frame([](Painter& painter) {
+        painter.SetBlend(Blend::add);
+        painter.Glow({100, 100}, 80, {});
+    });
+    const auto brightness = [&](int x, int y) { return light.At(x, y).g; };
+    EXPECT_GT(brightness(100, 100), 240);
+    for (const auto& [x, y] : {std::pair{140, 100}, {100, 60}, {72, 128}}) {
+        EXPECT_NEAR(brightness(x, y), 0.3 * 255, 6) << x << " " << y;
+    }
+    EXPECT_LT(brightness(100, 178), 6);
+    EXPECT_EQ(brightness(170, 170), 0);
+
+    const Font font{FontWeight::heavy, 40};
+    const Rect text = InkedArea(Frame([&](Painter& painter) { painter.Text("W8", {20, 100}, font, {}); }));
+    const Rect edge = InkedArea(Frame([&](Painter& painter) {
+        painter.TextEdge("W8", {20, 100}, font, 4, {});
+    }));
+    EXPECT_NEAR(edge.min.x, text.min.x - 4, 1);
+    EXPECT_NEAR(edge.min.y, text.min.y - 4, 1);
+    EXPECT_NEAR(edge.Max().x, text.Max().x + 4, 1);
+    EXPECT_NEAR(edge.Max().y, text.Max().y + 4, 1);
+}
+
 TEST_F(PainterTest, ShapesTextAndSmallPicturesShareADrawCall) {
     Frame([](Painter& painter) {
         painter.Fill({{0, 0}, {100, 40}}, 8, kRed, kRed);
@@ -123,7 +147,7 @@ TEST_F(PainterTest, ShapesTextAndSmallPicturesShareADrawCall) {
         painter.SetBlend(Blend::add);
         painter.Draw(Picture::Named("currency/gold"), {{4, 4}, {32, 32}}, {});
     });
-    EXPECT_EQ(display.DrawCalls(), 1);
+    EXPECT_EQ(display.LastFrame().drawCalls, 1);
 }
 
 TEST_F(PainterTest, AFrameSurvivesTheAtlasFillingUpHalfway) {
@@ -139,7 +163,7 @@ TEST_F(PainterTest, AFrameSurvivesTheAtlasFillingUpHalfway) {
     };
     const Bitmap plain = draw(0);
     EXPECT_TRUE(Same(draw(70), plain));
-    EXPECT_GT(display.DrawCalls(), 1) << "the atlas never filled up";
+    EXPECT_GT(display.LastFrame().drawCalls, 1) << "the atlas never filled up";
 }
 
 TEST_F(PainterTest, ASavedFrameDecodesToTheSamePicture) {

@@ -118,19 +118,26 @@ BENCHMARK(FullArsenalFrame)
 /// the drawing goes through the software renderer when there is no graphics card.
 void FullArsenalDrawnFrame(benchmark::State& state) {
     using Stopwatch = std::chrono::steady_clock;
+    using Milliseconds = std::chrono::duration<double, std::milli>;
     BenchBattle battle;
     StartFullBattle(battle, state);
     battle.game.Wait(60);  // Let the crowd gather.
 
-    std::vector<double> wall;
+    std::vector<double> wall, drawing;
+    FrameCost cost;
     for (auto _ : state) {
         const Stopwatch::time_point began = Stopwatch::now();
         battle.game.Wait(GameDriver::kFrame);
-        battle.game.Draw();
-        wall.push_back(std::chrono::duration<double, std::milli>(Stopwatch::now() - began).count());
+        const Stopwatch::time_point drawn = Stopwatch::now();
+        cost = battle.game.Draw();
+        wall.push_back(Milliseconds(Stopwatch::now() - began).count());
+        drawing.push_back(Milliseconds(Stopwatch::now() - drawn).count());
     }
     state.counters["p50_ms"] = Percentile(wall, 0.5);
     state.counters["p99_ms"] = Percentile(wall, 0.99);
+    state.counters["p50_draw_ms"] = Percentile(drawing, 0.5);
+    state.counters["draw_calls"] = cost.drawCalls;
+    state.counters["triangles"] = cost.triangles;
     state.counters["enemies"] = static_cast<double>(EnemyCrowd::instance()->Enemies().size());
     RequireTowerStanding(state);
 }

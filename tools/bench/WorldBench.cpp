@@ -93,7 +93,8 @@ void World_Frame(benchmark::State& state) {
     };
     for (int i = 0; i < kWarmUpFrames; ++i) frame();
     for (auto _ : state) frame();
-    state.counters["draw_calls"] = display.DrawCalls();
+    state.counters["draw_calls"] = display.LastFrame().drawCalls;
+    state.counters["triangles"] = display.LastFrame().triangles;
 }
 BENCHMARK(World_Frame)->Unit(benchmark::kMillisecond)->UseRealTime();
 

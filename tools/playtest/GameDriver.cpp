@@ -146,13 +146,14 @@ bool GameDriver::IsPressable(const Button& button) {
     return isPressable;
 }
 
-void GameDriver::Draw(const std::string& pngFile) {
+FrameCost GameDriver::Draw(const std::string& pngFile) {
     Start();
     if (!display_)
         display_ = std::make_unique<Display>(DisplayOptions{"playtest", windowSize_, /*offscreen=*/true});
     app_->Draw(display_->BeginFrame(Color{0, 0, 0, 1}));
     if (!pngFile.empty()) display_->SavePng(pngFile);
     display_->Present();
+    return display_->LastFrame();
 }
 
 }  // namespace redoubt

@@ -8,6 +8,7 @@
 
 #include "app/App.h"
 #include "engine/core/Math.h"
+#include "engine/graphics/FrameCost.h"
 
 namespace redoubt {
 
@@ -57,8 +58,9 @@ public:
     /// Whether a tap would reach the button once it is scrolled into view. Leaves the scrolling as it was.
     static bool IsPressable(const Button& button);
 
-    /// Draws one frame off screen and, given a file's name, writes it there as a PNG.
-    void Draw(const std::string& pngFile = "");
+    /// Draws one frame off screen and, given a file's name, writes it there as a PNG. Returns what the frame
+    /// asked of the renderer.
+    FrameCost Draw(const std::string& pngFile = "");
 
     /// Called after every frame, once its changes are saved.
     std::function<void()> onFrame;

@@ -17,6 +17,8 @@ namespace redoubt {
 namespace {
 
 constexpr int kDeathSounds = 7;
+/// Beyond this many, a crowd's stains only cover each other, at a cost in drawing.
+constexpr std::size_t kMostStains = 40;
 
 }  // namespace
 
@@ -94,6 +96,8 @@ void EnemyDestroy::CountKill() const {
 
 void EnemyDestroy::LeaveRemains() const {
     for (const PoolTag effect : {typeFx, PoolTag::BLOOD_ENEMY}) {
+        if (effect == PoolTag::BLOOD_ENEMY && PoolCtrl::instance()->CountInUse(effect) >= kMostStains)
+            continue;
         if (auto* tinted = PoolCtrl::Take(effect, node.position).node.Get<Tinted>()) tinted->Paint(tint_);
     }
 }

@@ -18,6 +18,8 @@ namespace {
 constexpr float kGoldChance = 70;
 constexpr float kPopUpRadius = 0.5f;
 constexpr float kSilverAngle = 215, kGoldAngle = -35, kAngleSpread = 20;
+/// Of each currency. A crowd dying at once would bury the field under its pay.
+constexpr std::size_t kMostGainsShown = 12;
 
 int GoldenBotBonus() {
     return GameActor::Cfg()
@@ -91,6 +93,7 @@ void KillReward::EarnGold(double gold) {
 
 // Silver shows on the left half of the circle and gold on the right, so that neither hides the other.
 void KillReward::ShowGain(PoolTag popUp, double amount) const {
+    if (PoolCtrl::instance()->CountInUse(popUp) >= kMostGainsShown) return;
     const float side = popUp == PoolTag::CURRENCY_GOLD ? kGoldAngle : kSilverAngle;
     PoolCtrl::Take(
         popUp,

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <glm/common.hpp>
 #include <utility>
 
 namespace redoubt {
@@ -11,6 +12,12 @@ SDL_BlendMode Premultiplied() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                       SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                       SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+/// The part of the clip that is on the target.
+Rect Within(const Rect& clip, Vec2 target) {
+    const Vec2 min = glm::clamp(clip.min, Vec2{0, 0}, target);
+    return {min, glm::max(glm::min(clip.Max(), target) - min, Vec2{0, 0})};
 }
 
 }  // namespace
@@ -46,8 +53,12 @@ void Batch::AddGrid(int first, int rows, int columns) {
 }
 
 void Batch::Flush() {
-    const bool clippedAway = clip_ && (clip_->size.x < 1 || clip_->size.y < 1);
-    if (!indices_.empty() && !clippedAway) {
+    if (!indices_.empty()) {
+        glm::ivec2 target{0, 0};
+        SDL_GetRendererOutputSize(&renderer_, &target.x, &target.y);
+        clipper_.Clip(Within(clip_.value_or(Rect{{0, 0}, target}), target), vertices_, indices_);
+    }
+    if (!indices_.empty()) {
         const Rect area = clip_.value_or(Rect{});
         const SDL_Rect clip{ToInt(area.min.x), ToInt(area.min.y), ToInt(area.size.x), ToInt(area.size.y)};
         SDL_RenderSetClipRect(&renderer_, clip_ ? &clip : nullptr);
@@ -60,14 +71,15 @@ void Batch::Flush() {
                               reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
                               sizeof(Vertex), NextVertex(), indices_.data(),
                               static_cast<int>(indices_.size()), sizeof(int));
-        ++drawCalls_;
+        ++cost_.drawCalls;
+        cost_.triangles += static_cast<int>(indices_.size() / 3);
     }
     vertices_.clear();
     indices_.clear();
 }
 
-int Batch::TakeDrawCalls() {
-    return std::exchange(drawCalls_, 0);
+FrameCost Batch::TakeCost() {
+    return std::exchange(cost_, {});
 }
 
 }  // namespace redoubt

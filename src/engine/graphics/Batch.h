@@ -3,7 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/graphics/Bitmap.h"
+#include "engine/graphics/Clipper.h"
+#include "engine/graphics/FrameCost.h"
 
 namespace redoubt {
 
@@ -26,23 +27,18 @@ public:
     void AddGrid(int first, int rows, int columns);
 
     void Flush();
-    /// The calls to the renderer since the last time this was asked.
-    int TakeDrawCalls();
+    /// The calls to the renderer, and the triangles they drew, since the last time this was asked.
+    FrameCost TakeCost();
 
 private:
-    struct Vertex {
-        Vec2 position;
-        Pixel color;
-        Vec2 uv;
-    };
-
     SDL_Renderer& renderer_;
     SDL_Texture* texture_ = nullptr;
     bool opaque_ = false;
     std::optional<Rect> clip_;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
-    int drawCalls_ = 0;
+    Clipper clipper_;
+    FrameCost cost_;
 };
 
 }  // namespace redoubt

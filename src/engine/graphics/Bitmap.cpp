@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <glm/vec4.hpp>
 
 namespace redoubt {
@@ -62,6 +63,38 @@ Bitmap Bitmap::Bordered() const {
 
 void Bitmap::Whiten() {
     for (Pixel& pixel : pixels) pixel = {pixel.a, pixel.a, pixel.a, pixel.a};
+}
+
+Bitmap Bitmap::Spread(int reach) const {
+    // Each pixel takes the strongest of its neighbours within the reach, those on the rim weaker.
+    struct Neighbour {
+        glm::ivec2 offset;
+        int weight;
+    };
+    std::vector<Neighbour> disc;
+    const float rim = static_cast<float>(reach) + 0.5f;
+    for (int y = -reach; y <= reach; ++y) {
+        for (int x = -reach; x <= reach; ++x) {
+            const float weight =
+                std::clamp(rim - std::hypot(static_cast<float>(x), static_cast<float>(y)), 0.0f, 1.0f);
+            if (weight > 0) disc.push_back({{x, y}, ToInt(weight * 255)});
+        }
+    }
+
+    Bitmap grown(width + 2 * reach, height + 2 * reach);
+    for (int y = 0; y < grown.height; ++y) {
+        for (int x = 0; x < grown.width; ++x) {
+            int strongest = 0;
+            for (const Neighbour& neighbour : disc) {
+                const glm::ivec2 from = glm::ivec2{x - reach, y - reach} + neighbour.offset;
+                if (from.x < 0 || from.y < 0 || from.x >= width || from.y >= height) continue;
+                strongest = std::max(strongest, At(from.x, from.y).a * neighbour.weight);
+            }
+            const auto level = static_cast<std::uint8_t>((strongest + 127) / 255);
+            grown.At(x, y) = {level, level, level, level};
+        }
+    }
+    return grown;
 }
 
 }  // namespace redoubt

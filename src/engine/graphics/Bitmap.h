@@ -33,6 +33,8 @@ struct Bitmap {
     Bitmap Bordered() const;
     /// Turns every colour white and keeps the shape.
     void Whiten();
+    /// The shape in white, grown by `reach` pixels all round, with a smooth edge.
+    Bitmap Spread(int reach) const;
 
     int width = 0, height = 0;
     std::vector<Pixel> pixels;

@@ -127,7 +127,7 @@ void Display::SavePng(const std::string& path) {
 }
 
 void Display::Present() {
-    drawCalls_ = painter_.EndFrame();
+    lastFrame_ = painter_.EndFrame();
     if (offscreen_) {
         // No screen asks for the frame, so the driver would put off drawing it. Reading a pixel makes it
         // finish.

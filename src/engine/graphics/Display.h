@@ -34,8 +34,8 @@ public:
     void SavePng(const std::string& path);
     /// Shows the frame, and waits for the screen where its driver can.
     void Present();
-    /// How many draw calls the last frame took.
-    int DrawCalls() const { return drawCalls_; }
+    /// What the last frame asked of the renderer.
+    FrameCost LastFrame() const { return lastFrame_; }
 
     /// Tells the player something in a box of the desktop's, if there is a desktop. Needs no `Display`.
     static void ShowMessage(const std::string& title, const std::string& text);
@@ -53,7 +53,7 @@ private:
     SdlPointer<SDL_Renderer> renderer_;
     Painter painter_;
     bool offscreen_;
-    int drawCalls_ = 0;
+    FrameCost lastFrame_;
 };
 
 }  // namespace redoubt

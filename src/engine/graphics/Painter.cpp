@@ -59,6 +59,29 @@ struct Painter::State {
         Stamp(patch, pen.toPixels * Affine::From(rect.min, 0, rect.size / patch.size), pen.Ink(tint));
     }
 
+    /// Places each character of a line of text, as drawn by `glyphOf(character, em, shift)`.
+    template <class GlyphOf>
+    void Lay(std::string_view text, Vec2 start, const Font& font, Color color, const GlyphOf& glyphOf) {
+        if (font.size <= 0 || !pen.Shows(color)) return;
+        const float pixels = font.size * std::max(pen.scale.x, pen.scale.y);
+        const bool snaps = pen.scale.x == pen.scale.y && Snaps();
+        const float em = Rasters::EmFor(pixels, snaps);
+        const Pixel ink = pen.Ink(color);
+        const Vec2 origin = glm::round(pen.toPixels * start);
+        const Affine fromEms = pen.toPixels * Affine::From(start, 0, Vec2{font.size / em});
+
+        Typeface::Of(font.weight).Lay(text, [&](char32_t character, float along) {
+            if (snaps) {
+                const int place = ToInt(along * pixels * Rasters::kShifts + 0.5f);
+                const Patch& glyph = glyphOf(character, em, place % Rasters::kShifts);
+                Stamp(glyph, {.origin = origin + Vec2{place / Rasters::kShifts, 0} + glyph.offset}, ink);
+            } else {
+                const Patch& glyph = glyphOf(character, em, 0);
+                Stamp(glyph, fromEms * Affine{.origin = Vec2{along * em, 0} + glyph.offset}, ink);
+            }
+        });
+    }
+
     Batch batch;
     TextureCache cache;
     Pen pen;
@@ -151,25 +174,16 @@ void Painter::DrawSilhouette(const Picture& picture, const Rect& rect, Color col
 }
 
 void Painter::Text(std::string_view text, Vec2 start, const Font& font, Color color) {
-    State& state = *state_;
-    const Pen& pen = state.pen;
-    if (font.size <= 0 || !pen.Shows(color)) return;
-    const float pixels = font.size * std::max(pen.scale.x, pen.scale.y);
-    const bool snaps = pen.scale.x == pen.scale.y && state.Snaps();
-    const float em = Rasters::EmFor(pixels, snaps);
-    const Pixel ink = pen.Ink(color);
-    const Vec2 origin = glm::round(pen.toPixels * start);
-    const Affine fromEms = pen.toPixels * Affine::From(start, 0, Vec2{font.size / em});
+    state_->Lay(text, start, font, color, [&](char32_t character, float em, int shift) -> const Patch& {
+        return state_->rasters.Glyph(font.weight, character, em, shift);
+    });
+}
 
-    Typeface::Of(font.weight).Lay(text, [&](char32_t character, float along) {
-        if (snaps) {
-            const int place = ToInt(along * pixels * Rasters::kShifts + 0.5f);
-            const Patch& glyph = state.rasters.Glyph(font.weight, character, em, place % Rasters::kShifts);
-            state.Stamp(glyph, {.origin = origin + Vec2{place / Rasters::kShifts, 0} + glyph.offset}, ink);
-        } else {
-            const Patch& glyph = state.rasters.Glyph(font.weight, character, em, 0);
-            state.Stamp(glyph, fromEms * Affine{.origin = Vec2{along * em, 0} + glyph.offset}, ink);
-        }
+void Painter::TextEdge(std::string_view text, Vec2 start, const Font& font, float reach, Color color) {
+    const float pixels = font.size * std::max(state_->pen.scale.x, state_->pen.scale.y);
+    state_->Lay(text, start, font, color, [&](char32_t character, float em, int shift) -> const Patch& {
+        const int inRaster = std::max(1, ToInt(reach * em / pixels + 0.5f));
+        return state_->rasters.GlyphEdge(font.weight, character, em, shift, inRaster);
     });
 }
 
@@ -177,7 +191,7 @@ void Painter::Flush() {
     state_->batch.Flush();
 }
 
-int Painter::EndFrame() {
+FrameCost Painter::EndFrame() {
     State& state = *state_;
     Flush();
     SetClip(std::nullopt);
@@ -187,7 +201,7 @@ int Painter::EndFrame() {
     state.scales.NextFrame();
     state.rasters.NextFrame();
     state.cache.NextFrame();
-    return state.batch.TakeDrawCalls();
+    return state.batch.TakeCost();
 }
 
 }  // namespace redoubt

@@ -9,6 +9,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
 #include "engine/graphics/Font.h"
+#include "engine/graphics/FrameCost.h"
 #include "engine/graphics/Picture.h"
 
 struct SDL_Renderer;
@@ -60,12 +61,14 @@ public:
     void DrawSilhouette(const Picture& picture, const Rect& rect, Color color);
     /// One line of UTF-8 text, starting at a point on its baseline.
     void Text(std::string_view text, Vec2 start, const Font& font, Color color);
+    /// The band round the characters of that text, `reach` pixels of the target wide.
+    void TextEdge(std::string_view text, Vec2 start, const Font& font, float reach, Color color);
 
     /// Sends what has been drawn so far to the renderer.
     void Flush();
-    /// Ends the frame, and goes back to no transform, no clip, normal blending and snapping. Returns the
-    /// number of draw calls that the frame took.
-    int EndFrame();
+    /// Ends the frame, and goes back to no transform, no clip, normal blending and snapping. Returns what
+    /// the frame asked of the renderer.
+    FrameCost EndFrame();
 
 private:
     struct State;

@@ -11,6 +11,7 @@ constexpr int kLongestPicture = 2048;
 constexpr float kLongestShared = 768;
 constexpr float kLargestEm = 512;
 constexpr float kEmSteps = 4;
+constexpr int kLongestEdge = 32;
 
 /// The shared sizes are 16, 24, 32, 48, 64, 96 and so on.
 int SharedSize(float pixels, float most) {
@@ -50,14 +51,28 @@ float Rasters::EmFor(float pixels, bool exact) {
     return static_cast<float>(SharedSize(pixels, kLargestEm));
 }
 
-const Patch& Rasters::Glyph(FontWeight weight, char32_t character, float em, int shift) {
+TextureCache::Key Rasters::GlyphKey(FontWeight weight, char32_t character, float em, int shift) {
     using Key = TextureCache::Key;
-    const Key key =
-        Key{character} << 32 | ToInt<Key>(em * kEmSteps) << 8 | static_cast<Key>(weight) << 4 | shift;
+    return Key{character} << 32 | ToInt<Key>(em * kEmSteps) << 8 | static_cast<Key>(weight) << 4 | shift;
+}
+
+const Patch& Rasters::Glyph(FontWeight weight, char32_t character, float em, int shift) {
+    const TextureCache::Key key = GlyphKey(weight, character, em, shift);
     if (const Patch* known = cache_.Find(key)) return *known;
 
     const auto glyph = Typeface::Of(weight).Rasterise(character, em, static_cast<float>(shift) / kShifts);
     return cache_.Add(key, glyph.bitmap, glyph.offset);
+}
+
+const Patch& Rasters::GlyphEdge(FontWeight weight, char32_t character, float em, int shift, int reach) {
+    // Characters stop below 1 << 21, which leaves the top of the key free.
+    reach = std::clamp(reach, 1, kLongestEdge);
+    const TextureCache::Key key = GlyphKey(weight, character, em, shift) | TextureCache::Key(reach) << 56;
+    if (const Patch* known = cache_.Find(key)) return *known;
+
+    const auto glyph = Typeface::Of(weight).Rasterise(character, em, static_cast<float>(shift) / kShifts);
+    if (glyph.bitmap.pixels.empty()) return cache_.Add(key, glyph.bitmap);
+    return cache_.Add(key, glyph.bitmap.Spread(reach), glyph.offset - Vec2{static_cast<float>(reach)});
 }
 
 }  // namespace redoubt

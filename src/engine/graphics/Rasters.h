@@ -24,10 +24,14 @@ public:
     /// The em at which to rasterise text that is drawn with an em of `pixels`.
     static float EmFor(float pixels, bool exact);
     const Patch& Glyph(FontWeight weight, char32_t character, float em, int shift);
+    /// The character's shape grown by `reach` pixels: the edge that sets it off from a busy background.
+    const Patch& GlyphEdge(FontWeight weight, char32_t character, float em, int shift, int reach);
 
     void NextFrame() { missing_.NextFrame(); }
 
 private:
+    static TextureCache::Key GlyphKey(FontWeight weight, char32_t character, float em, int shift);
+
     TextureCache& cache_;
     FrameMemory missing_;
 };

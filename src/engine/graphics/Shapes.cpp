@@ -12,9 +12,9 @@ constexpr float kLargeArea = 30'000;
 constexpr float kSlimmestRounded = 5;
 constexpr Pixel kNoInk{};
 
-/// The number of straight pieces that stay within a fraction of a pixel of an arc.
+/// The number of straight pieces that stay within a quarter of a pixel of an arc.
 int Segments(float radiusPixels, float degrees) {
-    const float perTurn = std::clamp(6.5f * std::sqrt(radiusPixels), 8.0f, 192.0f);
+    const float perTurn = std::clamp(4.5f * std::sqrt(radiusPixels), 8.0f, 160.0f);
     return std::max(1, ToInt(std::ceil(perTurn * std::abs(degrees) / 360)));
 }
 
@@ -95,6 +95,9 @@ void Shapes::Arc(Vec2 centre, float innerRadius, float outerRadius, float from, 
     const Pixel ink = pen_.Ink(Thinned(color, (outerRadius - innerRadius) * scale));
     const float outer = std::max(outerRadius, innerRadius + 2 * half);
     const bool hollow = innerRadius > half;
+    const bool open = std::abs(sweep) < 360;
+    if (!hollow && !open) return Disc(centre, outer, ink);
+
     const std::array<float, 4> radii{hollow ? innerRadius - half : 0, hollow ? innerRadius + half : 0,
                                      outer - half, outer + half};
     const std::size_t firstRadius = hollow ? 0 : 1;
@@ -103,27 +106,43 @@ void Shapes::Arc(Vec2 centre, float innerRadius, float outerRadius, float from, 
             Add(centre + direction * radii[i] + aside, i == 1 || i == 2 ? body : kNoInk);
         }
     };
+    // The square ends of a slim arc, such as a dash of a ring, are too short to need smoothing.
+    const bool smoothEnds = open && (outer - innerRadius) * scale >= kSlimmestRounded;
     const auto addEnd = [&](float degrees, float way) {
-        addSpoke(Direction(degrees), Direction(degrees + way) * half, kNoInk);
+        if (smoothEnds) addSpoke(Direction(degrees), Direction(degrees + way) * half, kNoInk);
     };
 
-    const bool open = std::abs(sweep) < 360;
     sweep = std::clamp(sweep, -360.0f, 360.0f);
     const float ahead = std::copysign(90.0f, sweep);
     const int segments = Segments(outer * scale, sweep);
 
     const int first =
         Begin((outer * outer - innerRadius * innerRadius) * scale * scale * Radians(std::abs(sweep)) / 2);
-    if (open) addEnd(from, -ahead);
+    addEnd(from, -ahead);
     for (int i = 0; i <= segments; ++i) {
         addSpoke(Direction(from + sweep * static_cast<float>(i) / static_cast<float>(segments)), {0, 0}, ink);
     }
-    if (open) addEnd(from + sweep, ahead);
-    batch_.AddGrid(first, segments + (open ? 3 : 1), static_cast<int>(radii.size() - firstRadius));
+    addEnd(from + sweep, ahead);
+    batch_.AddGrid(first, segments + (smoothEnds ? 3 : 1), static_cast<int>(radii.size() - firstRadius));
+}
+
+void Shapes::Disc(Vec2 centre, float radius, Pixel ink) {
+    const float scale = pen_.MeanScale(), half = 0.5f / scale;
+    const int segments = Segments(radius * scale, 360);
+    const int first = Begin(kPi * radius * radius * scale * scale);
+    for (const auto& [reach, rim] : {std::pair{radius - half, ink}, std::pair{radius + half, kNoInk}}) {
+        for (int i = 0; i <= segments; ++i) {
+            Add(centre + Direction(360 * static_cast<float>(i) / static_cast<float>(segments)) * reach, rim);
+        }
+    }
+    FillContour(first, segments);
+    batch_.AddGrid(first, 2, segments + 1);
 }
 
 void Shapes::Ribbon(std::span<const RibbonPoint> points, float softness) {
     const float scale = pen_.MeanScale(), half = 0.5f / scale;
+    // A band that fades from its middle line has no core, and is a vertex narrower.
+    const bool cored = softness < 1;
     const int first = Begin(0);
     for (std::size_t i = 0; i < points.size(); ++i) {
         const RibbonPoint& point = points[i];
@@ -138,27 +157,30 @@ void Shapes::Ribbon(std::span<const RibbonPoint> points, float softness) {
         const float core = std::max(edge * (1 - softness) - half, 0.0f);
         const Pixel ink = pen_.Ink(Thinned(point.color, point.width * scale));
         Add(point.position - side * (edge + half), kNoInk);
-        Add(point.position - side * core, ink);
-        Add(point.position + side * core, ink);
+        if (cored) {
+            Add(point.position - side * core, ink);
+            Add(point.position + side * core, ink);
+        } else {
+            Add(point.position, ink);
+        }
         Add(point.position + side * (edge + half), kNoInk);
     }
-    batch_.AddGrid(first, static_cast<int>(points.size()), 4);
+    batch_.AddGrid(first, static_cast<int>(points.size()), cored ? 4 : 3);
 }
 
 void Shapes::Glow(Vec2 centre, float radius, Color color) {
-    const float pixels = radius * pen_.MeanScale();
-    // A faint rim hides its corners, so it does with far fewer than a disc.
-    const int segments = Segments(pixels / 4, 360);
-    const Pixel bright = pen_.Ink(color), dim = pen_.Ink(color.Faded(0.3f));
-
-    const int first = Begin(kPi * pixels * pixels);
-    for (int i = 0; i <= segments; ++i) {
-        const Vec2 spoke = Direction(360 * static_cast<float>(i) / static_cast<float>(segments)) * radius;
-        Add(centre, bright);
-        Add(centre + spoke * 0.5f, dim);
-        Add(centre + spoke, kNoInk);
+    const Patch& spot = cache_.Glow();
+    batch_.Use(spot.texture);
+    const Pixel ink = pen_.Ink(color);
+    const int first = batch_.NextVertex();
+    for (const float y : {0.0f, 1.0f}) {
+        for (const float x : {0.0f, 1.0f}) {
+            const Vec2 corner{x, y};
+            batch_.AddVertex(pen_.toPixels * (centre + (corner * 2.0f - 1.0f) * radius), ink,
+                             spot.corner + corner * spot.size * spot.texel);
+        }
     }
-    batch_.AddGrid(first, segments + 1, 3);
+    batch_.AddGrid(first, 2, 2);
 }
 
 int Shapes::Begin(float area, bool opaque) {

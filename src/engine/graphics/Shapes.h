@@ -22,6 +22,7 @@ public:
     void Glow(Vec2 centre, float radius, Color color);
 
 private:
+    void Disc(Vec2 centre, float radius, Pixel ink);
     /// Chooses the cheapest way to draw a shape of that area, and returns the index of its first vertex.
     int Begin(float area, bool opaque = false);
     void Add(Vec2 point, Pixel ink) { batch_.AddVertex(pen_.toPixels * point, ink, cache_.White()); }

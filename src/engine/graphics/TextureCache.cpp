@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 
 namespace redoubt {
 namespace {
@@ -10,6 +11,23 @@ namespace {
 constexpr int kAtlasSide = 2048;
 constexpr int kLargestInAtlas = 200;
 constexpr std::size_t kLargeBudget = 48 << 20;
+/// Light is smooth, so it stretches well from a small spot.
+constexpr int kGlowSide = 64;
+
+/// Bright at the centre, a third as bright half way out, and dark at the rim.
+Bitmap GlowSpot() {
+    Bitmap spot(kGlowSide, kGlowSide);
+    const float half = kGlowSide / 2.0f;
+    for (int y = 0; y < kGlowSide; ++y) {
+        for (int x = 0; x < kGlowSide; ++x) {
+            const float out = glm::length(Vec2{x + 0.5f, y + 0.5f} - half) / half;
+            const float light = out < 0.5f ? 1 - 1.4f * out : 0.6f * std::max(0.0f, 1 - out);
+            const auto level = ToInt<std::uint8_t>(light * 255 + 0.5f);
+            spot.At(x, y) = {level, level, level, level};
+        }
+    }
+    return spot;
+}
 
 void Upload(SDL_Texture* texture, glm::ivec2 corner, const Bitmap& bitmap) {
     const SDL_Rect area{corner.x, corner.y, bitmap.width, bitmap.height};
@@ -74,6 +92,7 @@ void TextureCache::ResetAtlas() {
     std::ranges::fill(white.pixels, Pixel{255, 255, 255, 255});
     const Patch patch = Pack(white);
     white_ = patch.corner + patch.texel;
+    glow_ = Pack(GlowSpot());
 }
 
 Patch& TextureCache::AddLarge(Key key, const Bitmap& bitmap) {

@@ -39,6 +39,8 @@ public:
     SDL_Texture* Atlas() const { return atlas_.get(); }
     /// A white spot of the atlas, which lets plain shapes join its draw call.
     Vec2 White() const { return white_; }
+    /// A disc of white light in the atlas that fades from its centre to nothing at its rim.
+    const Patch& Glow() const { return glow_; }
 
 private:
     struct Large {
@@ -59,6 +61,7 @@ private:
     SdlPointer<SDL_Texture> atlas_;
     ShelfPacker shelves_;
     Vec2 white_{0, 0};
+    Patch glow_;
     std::unordered_map<Key, Patch> small_;
     std::unordered_map<Key, Large> large_;
     std::size_t largeBytes_ = 0;
