@@ -140,6 +140,26 @@ TEST_F(PainterTest, LightFadesFromItsCentreAndAnEdgeRingsItsText) {
     EXPECT_NEAR(edge.Max().y, text.Max().y + 4, 1);
 }
 
+TEST_F(PainterTest, ALargePictureShowsAStandInUntilItIsRasterised) {
+    const Picture picture = Picture::Named("worlds/backdrop_menu");
+    const auto show = [&](Painter& painter) { painter.Draw(picture, {{-150, -150}, {500, 500}}, {}); };
+    const Bitmap first = Frame(show);
+    const Bitmap finished = Frame([&](Painter& painter) {
+        painter.AwaitPictures();
+        show(painter);
+    });
+    EXPECT_FALSE(Same(first, finished)) << "the first frame waited for the picture";
+    EXPECT_TRUE(Same(Frame(show), finished));
+
+    const auto meanGreen = [](const Bitmap& frame) {
+        double sum = 0;
+        for (const Pixel pixel : frame.pixels) sum += pixel.g;
+        return sum / static_cast<double>(frame.pixels.size());
+    };
+    EXPECT_NEAR(meanGreen(first), meanGreen(finished), 0.05 * meanGreen(finished));
+    EXPECT_GT(meanGreen(finished), 10);
+}
+
 TEST_F(PainterTest, ShapesTextAndSmallPicturesShareADrawCall) {
     Frame([](Painter& painter) {
         painter.Fill({{0, 0}, {100, 40}}, 8, kRed, kRed);
@@ -176,8 +196,11 @@ TEST_F(PainterTest, ASavedFrameDecodesToTheSamePicture) {
     const Picture picture = Decode(std::string(std::istreambuf_iterator<char>(file), {}));
     std::remove(path.c_str());
 
+    const auto show = [&](Painter& painter) { painter.Draw(picture, {{0, 0}, {kSide, kSide}}, {}); };
+    Frame(show);
     EXPECT_TRUE(Same(Frame([&](Painter& painter) {
-                         painter.Draw(picture, {{0, 0}, {kSide, kSide}}, {});
+                         painter.AwaitPictures();
+                         show(painter);
                      }),
                      drawn));
     EXPECT_THAT([&] { display.SavePng("/no/such/folder.png"); },

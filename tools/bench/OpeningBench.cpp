@@ -17,7 +17,16 @@ namespace {
 
 /// Frames drawn after a tap: long enough for a popup to ease in, or a scene to load behind its cover.
 constexpr int kFramesAfterTap = 150;
+constexpr int kFramesBeforeTap = 30;
 constexpr float kRichShare = 0.6f;
+
+/// The home screen as a player sees it before a tap: drawn for a while, its pictures finished.
+void ShowHome(GameDriver& game) {
+    for (int frame = 0; frame < kFramesBeforeTap; ++frame) {
+        game.Wait(GameDriver::kFrame);
+        game.Draw();
+    }
+}
 
 /// The longest of the drawn frames that follow a tap on the button, in milliseconds.
 double LongestFrameAfter(GameDriver& game, Button& button) {
@@ -48,6 +57,7 @@ void OpeningFromHome(benchmark::State& state) {
         for (const ButtonStop& stop : PressableButtons(game)) {
             const auto found = game.Buttons(stop.path);
             if (stop.index >= std::ssize(found) || !GameDriver::IsPressable(*found[stop.index])) continue;
+            ShowHome(game);
             const double took = LongestFrameAfter(game, *found[stop.index]);
             state.counters[fmt::format("{}/{}", stop.ShortName(), stop.index)] = took;
             longest = std::max(longest, took);

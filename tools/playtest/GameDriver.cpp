@@ -150,6 +150,12 @@ FrameCost GameDriver::Draw(const std::string& pngFile) {
     Start();
     if (!display_)
         display_ = std::make_unique<Display>(DisplayOptions{"playtest", windowSize_, /*offscreen=*/true});
+    if (!pngFile.empty()) {
+        // A picture shown for the first time may be rasterised in the background; a shot shows it finished.
+        app_->Draw(display_->BeginFrame(Color{0, 0, 0, 1}));
+        display_->Present();
+        display_->BeginFrame(Color{0, 0, 0, 1}).AwaitPictures();
+    }
     app_->Draw(display_->BeginFrame(Color{0, 0, 0, 1}));
     if (!pngFile.empty()) display_->SavePng(pngFile);
     display_->Present();

@@ -191,6 +191,10 @@ void Painter::Flush() {
     state_->batch.Flush();
 }
 
+void Painter::AwaitPictures() {
+    state_->rasters.AwaitPictures();
+}
+
 FrameCost Painter::EndFrame() {
     State& state = *state_;
     Flush();

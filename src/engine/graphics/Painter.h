@@ -66,6 +66,9 @@ public:
 
     /// Sends what has been drawn so far to the renderer.
     void Flush();
+    /// Waits for the large pictures that are being rasterised in the background, which stand-ins show until
+    /// then, so that the next frame shows them as they are.
+    void AwaitPictures();
     /// Ends the frame, and goes back to no transform, no clip, normal blending and snapping. Returns what
     /// the frame asked of the renderer.
     FrameCost EndFrame();

@@ -12,6 +12,10 @@ constexpr float kLongestShared = 768;
 constexpr float kLargestEm = 512;
 constexpr float kEmSteps = 4;
 constexpr int kLongestEdge = 32;
+/// From this length on, rasterising takes long enough to be done in the background.
+constexpr int kShortestInBackground = 256;
+/// Small enough to be quick, large enough to show what is coming.
+constexpr int kStandInLength = 128;
 
 /// The shared sizes are 16, 24, 32, 48, 64, 96 and so on.
 int SharedSize(float pixels, float most) {
@@ -24,6 +28,11 @@ TextureCache::Key PictureKey(const Picture& picture, int length, bool silhouette
     return picture.Fingerprint() + static_cast<TextureCache::Key>(length) * 2 + (silhouette ? 1 : 0);
 }
 
+/// The key with its length taken out again.
+TextureCache::Key WithoutLength(TextureCache::Key key, int length) {
+    return key - static_cast<TextureCache::Key>(length) * 2;
+}
+
 }  // namespace
 
 const Patch* Rasters::ExactPicture(const Picture& picture, int length) {
@@ -33,17 +42,48 @@ const Patch* Rasters::ExactPicture(const Picture& picture, int length) {
 
     const bool missedBefore = missing_.Repeats(picture.Fingerprint());
     const bool sameLength = missing_.Repeats(key);
-    return missedBefore && !sameLength ? nullptr : &cache_.Add(key, picture.Rasterise(length));
+    return missedBefore && !sameLength ? nullptr : &Rasterised(picture, length, false);
 }
 
 const Patch& Rasters::ScalablePicture(const Picture& picture, float length, bool silhouette) {
     const int shared = SharedSize(length, kLongestShared);
     const TextureCache::Key key = PictureKey(picture, shared, silhouette);
     if (const Patch* known = cache_.Find(key)) return *known;
+    return Rasterised(picture, shared, silhouette);
+}
 
-    Bitmap bitmap = picture.Rasterise(shared);
-    if (silhouette) bitmap.Whiten();
-    return cache_.Add(key, bitmap);
+const Patch& Rasters::Rasterised(const Picture& picture, int length, bool silhouette) {
+    const Key key = PictureKey(picture, length, silhouette);
+    if (length < kShortestInBackground) {
+        lastLengths_[WithoutLength(key, length)] = length;
+        return cache_.Add(key, RasterJobs::Raster(picture, length, silhouette));
+    }
+    jobs_.Start(key, picture, length, silhouette);
+    return StandIn(picture, silhouette);
+}
+
+const Patch& Rasters::StandIn(const Picture& picture, bool silhouette) {
+    const auto last = lastLengths_.find(PictureKey(picture, 0, silhouette));
+    if (last != lastLengths_.end()) {
+        if (const Patch* ready = cache_.Find(PictureKey(picture, last->second, silhouette))) return *ready;
+    }
+    const Key key = PictureKey(picture, kStandInLength, silhouette);
+    if (const Patch* known = cache_.Find(key)) return *known;
+    return cache_.Add(key, RasterJobs::Raster(picture, kStandInLength, silhouette));
+}
+
+void Rasters::NextFrame() {
+    missing_.NextFrame();
+    jobs_.Collect([this](Key key, int length, const Bitmap& bitmap) { TakeIn(key, length, bitmap); }, false);
+}
+
+void Rasters::AwaitPictures() {
+    jobs_.Collect([this](Key key, int length, const Bitmap& bitmap) { TakeIn(key, length, bitmap); }, true);
+}
+
+void Rasters::TakeIn(Key key, int length, const Bitmap& bitmap) {
+    lastLengths_[WithoutLength(key, length)] = length;
+    cache_.Add(key, bitmap);
 }
 
 float Rasters::EmFor(float pixels, bool exact) {

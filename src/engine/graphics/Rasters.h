@@ -3,12 +3,16 @@
 #include "engine/graphics/Font.h"
 #include "engine/graphics/FrameMemory.h"
 #include "engine/graphics/Picture.h"
+#include "engine/graphics/RasterJobs.h"
 #include "engine/graphics/TextureCache.h"
 
 namespace redoubt {
 
 /// Chooses the sizes at which pictures and characters are rasterised. What holds still gets its exact size,
 /// and is sharp. What grows, turns or glides shares a few sizes, and is scaled down from the next one up.
+///
+/// A large picture is rasterised in the background. Until it is ready, the same picture at a size that is
+/// ready, or at a small one, stands in for it.
 class Rasters {
 public:
     /// How many places within a pixel a character can start at.
@@ -27,13 +31,24 @@ public:
     /// The character's shape grown by `reach` pixels: the edge that sets it off from a busy background.
     const Patch& GlyphEdge(FontWeight weight, char32_t character, float em, int shift, int reach);
 
-    void NextFrame() { missing_.NextFrame(); }
+    /// Takes in the pictures finished in the background.
+    void NextFrame();
+    /// Waits for the pictures being rasterised in the background, so that the next frame shows them.
+    void AwaitPictures();
 
 private:
-    static TextureCache::Key GlyphKey(FontWeight weight, char32_t character, float em, int shift);
+    using Key = TextureCache::Key;
+
+    static Key GlyphKey(FontWeight weight, char32_t character, float em, int shift);
+    const Patch& Rasterised(const Picture& picture, int length, bool silhouette);
+    const Patch& StandIn(const Picture& picture, bool silhouette);
+    void TakeIn(Key key, int length, const Bitmap& bitmap);
 
     TextureCache& cache_;
     FrameMemory missing_;
+    RasterJobs jobs_;
+    /// For each picture and silhouette, the length of the one rasterised last.
+    std::unordered_map<Key, int> lastLengths_;
 };
 
 }  // namespace redoubt
