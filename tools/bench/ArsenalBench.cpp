@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kWave = 1000;
 constexpr float kTopSpeed = 5;
+constexpr int kFramesToWarmUp = 120;
 
 void RaiseToTheTop(const StatSheet& sheet) {
     for (const int stat : sheet.OfferedStats()) {
@@ -122,6 +123,11 @@ void FullArsenalDrawnFrame(benchmark::State& state) {
     BenchBattle battle;
     StartFullBattle(battle, state);
     battle.game.Wait(60);  // Let the crowd gather.
+    // And let what it shows be rasterised, as it is while a player watches the crowd gather.
+    for (int frame = 0; frame < kFramesToWarmUp; ++frame) {
+        battle.game.Wait(GameDriver::kFrame);
+        battle.game.Draw();
+    }
 
     std::vector<double> wall, drawing;
     FrameCost cost;
