@@ -3,10 +3,14 @@
 #include <SDL.h>
 
 #include <glm/common.hpp>
+#include <string_view>
 #include <utility>
 
 namespace redoubt {
 namespace {
+
+/// Handed on to the driver at once, a software renderer draws these while the rest of the frame is prepared.
+constexpr int kTrianglesPerSubmission = 2000;
 
 SDL_BlendMode Premultiplied() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
@@ -25,6 +29,10 @@ Rect Within(const Rect& clip, Vec2 target) {
 Batch::Batch(SDL_Renderer& renderer) : renderer_(renderer) {
     RequireSdl(SDL_SetRenderDrawBlendMode(&renderer, Premultiplied()) == 0,
                "blend with this graphics driver");
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(&renderer, &info) == 0 && std::string_view(info.name).starts_with("opengl")) {
+        glFlush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    }
 }
 
 void Batch::Use(SDL_Texture* texture, bool opaque) {
@@ -73,9 +81,18 @@ void Batch::Flush() {
                               static_cast<int>(indices_.size()), sizeof(int));
         ++cost_.drawCalls;
         cost_.triangles += static_cast<int>(indices_.size() / 3);
+        unsubmitted_ += static_cast<int>(indices_.size() / 3);
+        if (unsubmitted_ >= kTrianglesPerSubmission) Submit();
     }
     vertices_.clear();
     indices_.clear();
+}
+
+void Batch::Submit() {
+    unsubmitted_ = 0;
+    if (!glFlush_) return;
+    SDL_RenderFlush(&renderer_);
+    glFlush_();
 }
 
 FrameCost Batch::TakeCost() {

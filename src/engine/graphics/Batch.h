@@ -31,6 +31,9 @@ public:
     FrameCost TakeCost();
 
 private:
+    /// Sends the renderer's queue on to the graphics driver, and asks it to start drawing.
+    void Submit();
+
     SDL_Renderer& renderer_;
     SDL_Texture* texture_ = nullptr;
     bool opaque_ = false;
@@ -38,6 +41,9 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     Clipper clipper_;
+    /// The driver's own call to start drawing, where it is OpenGL.
+    void (*glFlush_)() = nullptr;
+    int unsubmitted_ = 0;
     FrameCost cost_;
 };
 
