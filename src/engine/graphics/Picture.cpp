@@ -101,10 +101,13 @@ Picture PictureDecoding::Take() {
     if (bitmap_.valid()) {
         std::optional<Bitmap> bitmap = bitmap_.get();
         if (!bitmap) return {};
-        Picture::Source& source = decoded[fingerprint_];
-        source.fingerprint = fingerprint_;
-        source.size = bitmap->Size();
-        source.decoded = std::move(*bitmap);
+        // The same bytes decoded twice at once keep the first: a raster may be reading it in the background.
+        const auto [source, isNew] = decoded.try_emplace(fingerprint_);
+        if (isNew) {
+            source->second.fingerprint = fingerprint_;
+            source->second.size = bitmap->Size();
+            source->second.decoded = std::move(*bitmap);
+        }
     }
     const auto known = decoded.find(fingerprint_);
     return known != decoded.end() ? Picture(known->second) : Picture();
