@@ -140,16 +140,23 @@ TEST_F(PainterTest, LightFadesFromItsCentreAndAnEdgeRingsItsText) {
     EXPECT_NEAR(edge.Max().y, text.Max().y + 4, 1);
 }
 
-TEST_F(PainterTest, ALargePictureShowsAStandInUntilItIsRasterised) {
-    const Picture picture = Picture::Named("worlds/backdrop_menu");
-    const auto show = [&](Painter& painter) { painter.Draw(picture, {{-150, -150}, {500, 500}}, {}); };
-    const Bitmap first = Frame(show);
+TEST_F(PainterTest, ALargePictureShowsAStandInUntilItIsRasterisedSaveInTheFirstFrame) {
+    const auto shown = [](std::string_view name) {
+        return [picture = Picture::Named(name)](Painter& painter) {
+            painter.Draw(picture, {{-150, -150}, {500, 500}}, {});
+        };
+    };
+    const Bitmap atStart = Frame(shown("worlds/backdrop_menu"));
+    EXPECT_TRUE(Same(Frame(shown("worlds/backdrop_menu")), atStart)) << "the first frame showed a stand-in";
+
+    const auto later = shown("worlds/backdrop_4");
+    const Bitmap first = Frame(later);
     const Bitmap finished = Frame([&](Painter& painter) {
         painter.AwaitPictures();
-        show(painter);
+        later(painter);
     });
-    EXPECT_FALSE(Same(first, finished)) << "the first frame waited for the picture";
-    EXPECT_TRUE(Same(Frame(show), finished));
+    EXPECT_FALSE(Same(first, finished)) << "a later frame waited for the picture";
+    EXPECT_TRUE(Same(Frame(later), finished));
 
     const auto meanGreen = [](const Bitmap& frame) {
         double sum = 0;

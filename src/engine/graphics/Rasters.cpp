@@ -54,7 +54,8 @@ const Patch& Rasters::ScalablePicture(const Picture& picture, float length, bool
 
 const Patch& Rasters::Rasterised(const Picture& picture, int length, bool silhouette) {
     const Key key = PictureKey(picture, length, silhouette);
-    if (length < kShortestInBackground) {
+    // The first frame has nothing before it to cover for a stand-in: the start is shown sharp at once.
+    if (length < kShortestInBackground || isFirstFrame_) {
         lastLengths_[WithoutLength(key, length)] = length;
         return cache_.Add(key, RasterJobs::Raster(picture, length, silhouette));
     }
@@ -73,6 +74,7 @@ const Patch& Rasters::StandIn(const Picture& picture, bool silhouette) {
 }
 
 void Rasters::NextFrame() {
+    isFirstFrame_ = false;
     missing_.NextFrame();
     jobs_.Collect([this](Key key, int length, const Bitmap& bitmap) { TakeIn(key, length, bitmap); }, false);
 }

@@ -11,8 +11,8 @@ namespace redoubt {
 /// Chooses the sizes at which pictures and characters are rasterised. What holds still gets its exact size,
 /// and is sharp. What grows, turns or glides shares a few sizes, and is scaled down from the next one up.
 ///
-/// A large picture is rasterised in the background. Until it is ready, the same picture at a size that is
-/// ready, or at a small one, stands in for it.
+/// A large picture is rasterised in the background, after the first frame. Until it is ready, the same
+/// picture at a size that is ready, or at a small one, stands in for it.
 class Rasters {
 public:
     /// How many places within a pixel a character can start at.
@@ -47,6 +47,7 @@ private:
     TextureCache& cache_;
     FrameMemory missing_;
     RasterJobs jobs_;
+    bool isFirstFrame_ = true;
     /// For each picture and silhouette, the length of the one rasterised last.
     std::unordered_map<Key, int> lastLengths_;
 };
