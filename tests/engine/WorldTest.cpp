@@ -44,6 +44,16 @@ TEST_F(WorldTest, DrawsByOrderThenByArrivalWithTheOpacityOfTheTree) {
     EXPECT_THAT(World().At(80, 100), IsColor(0, 128, 0));
 }
 
+TEST_F(WorldTest, WhatKeepsATopMarginFadesOutAsItNearsTheTopOfTheView) {
+    Node& disc = Build(R"(<ring fill="#00FF00" radius="0.5" topMargin="0.2"/>)");
+    // The margin ends 40 pixels down, and what is within 8 pixels below it fades.
+    for (const auto& [height, green] : {std::pair{3.0f, 255}, {5.6f, 128}, {8.0f, 0}}) {
+        disc.position = {0, height};
+        const int row = ToInt(100 - height * 10);
+        EXPECT_NEAR(World().At(100, row).g, green, 3) << height;
+    }
+}
+
 TEST_F(WorldTest, ASpriteThatReachesIntoViewIsDrawnAndItsFlashEnds) {
     auto& sprite =
         Build(R"(<sprite picture="enemies/Tank" size="1" scale="8" position="-11 0"/>)").As<SpriteRenderer>();

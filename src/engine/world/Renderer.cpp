@@ -12,7 +12,8 @@ struct Arrivals {
 Renderer::Renderer(Blend usualBlend)
     : order(Settings().Int("order", 0)),
       color(Settings().Colour("color", Color{})),
-      blend(Settings().Enum<Blend>("blend", usualBlend)) {}
+      blend(Settings().Enum<Blend>("blend", usualBlend)),
+      topMargin(Settings().Float("topMargin", 0)) {}
 
 void Renderer::OnEnable() {
     entry_.Join();

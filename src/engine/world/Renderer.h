@@ -41,6 +41,9 @@ public:
     int order;
     Color color;
     Blend blend;
+    /// The share of the view's height, at its top, that it keeps out of: it fades out as it comes near, so
+    /// that what floats up doesn't run under the screen's top bar.
+    float topMargin;
 
 protected:
     /// The reach of something that may be anywhere.

@@ -10,6 +10,8 @@ namespace redoubt {
 namespace {
 
 constexpr int kMostParticles = 1200;
+/// Of the view's height: how far below its top margin something fades back in.
+constexpr float kTopFade = 0.04f;
 
 struct Visible {
     std::pair<int, std::uint64_t> depth;
@@ -25,6 +27,13 @@ struct DrawList {
 
 float OpacityInTree(const Node& node) {
     return node.opacity * (node.Parent() ? OpacityInTree(*node.Parent()) : 1);
+}
+
+/// How much of something at that place shows, given the margin it keeps from the top of the view.
+float BelowTopMargin(Vec2 place, float margin, const WorldPass& pass) {
+    if (margin <= 0) return 1;
+    const float down = ((pass.worldToPixels * place).y - pass.viewPixels.min.y) / pass.viewPixels.size.y;
+    return Clamp01((down - margin) / kTopFade);
 }
 
 Affine WorldToPixels(const Camera& camera, const Rect& viewPixels) {
@@ -46,8 +55,9 @@ void WorldRenderer::Draw(Painter& painter, const Rect& viewPixels) {
     visible.clear();
     for (const auto* entry : RosterEntry<Renderer>::All()) {
         Renderer& renderer = entry->member;
-        const float opacity = OpacityInTree(renderer.node);
         const Affine place = renderer.node.WorldTransform();
+        const float opacity =
+            OpacityInTree(renderer.node) * BelowTopMargin(place.origin, renderer.topMargin, pass);
         const float reach =
             renderer.Reach() * std::sqrt(std::max(LengthSquared(place.x), LengthSquared(place.y)));
         if (opacity <= 0 || !view.Overlaps(Rect::Around(place.origin, Vec2{2 * reach}))) continue;
