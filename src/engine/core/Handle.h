@@ -32,6 +32,8 @@ public:
     }
     Handle(T& object) : Handle(&object) {}
 
+    /// Where the object was, whether or not it still is: only for asking the cache to fetch it early.
+    const void* Address() const { return object_; }
     T* Get() const { return slot_ && *slot_ == generation_ ? object_ : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }

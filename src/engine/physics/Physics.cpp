@@ -11,6 +11,8 @@ namespace {
 
 /// Room enough for most queries to allocate once.
 constexpr std::size_t kUsualCatch = 64;
+/// How many colliders ahead of the one being placed are fetched from memory.
+constexpr std::size_t kFetchAhead = 8;
 
 }  // namespace
 
@@ -90,9 +92,14 @@ void Physics::Remove(Collider& collider) {
 void Physics::PlaceCircles() {
     std::erase_if(sensors_, [](const Party& party) { return !party.IsLive(); });
     for (Layer& layer : layers_) {
-        // One pass, because fetching each collider is what a large crowd pays most for.
+        // One pass, because fetching each collider is what a large crowd pays most for; asking for the ones a
+        // little ahead lets those fetches overlap.
         std::size_t kept = 0;
-        for (const Party& party : layer.parties) {
+        for (std::size_t i = 0; i < layer.parties.size(); ++i) {
+            if (i + kFetchAhead < layer.parties.size()) {
+                __builtin_prefetch(layer.parties[i + kFetchAhead].collider.Address());
+            }
+            const Party& party = layer.parties[i];
             if (!party.IsLive()) continue;
             const Shape shape = party.collider->WorldShape();
             layer.circles[kept] = {shape.centre, shape.radius};

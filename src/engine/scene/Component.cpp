@@ -7,6 +7,10 @@ namespace redoubt {
 
 Component::Component() : node(Node::Construction::Current().node) {}
 
+Component::~Component() {
+    StopRoutines();
+}
+
 const Attributes& Component::Settings() {
     return Node::Construction::Current().settings;
 }

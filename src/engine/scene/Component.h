@@ -8,6 +8,7 @@
 #include "engine/layout/Attributes.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Routine.h"
+#include "engine/scene/RoutineScheduler.h"
 
 namespace redoubt {
 
@@ -18,6 +19,7 @@ namespace redoubt {
 class Component : public Object {
 public:
     Component();
+    ~Component() override;
 
     /// Between `OnEnable` and `OnDisable`.
     bool IsEnabled() const { return enabled_; }
@@ -43,7 +45,9 @@ public:
     /// Runs a routine up to its first wait. It ends when the node is deactivated; on an inactive node it
     /// never starts.
     RoutineHandle Run(Routine routine);
-    void StopRoutines() { ++routineEpoch_; }
+    void StopRoutines() {
+        if (routines_) RoutineScheduler::Disown(*this);
+    }
 
     Node& node;
 
@@ -70,7 +74,9 @@ private:
     friend class Lifecycle;
     friend class RoutineScheduler;
 
-    std::uint32_t routineEpoch_ = 0;
+    /// The routines that it runs, newest first: the scheduler reads them off here rather than asking every
+    /// routine in every step whether its owner still wants it.
+    RoutineScheduler::Entry* routines_ = nullptr;
     bool created_ = false, enabled_ = false, started_ = false;
     bool updates_ = true, lateUpdates_ = true, listed_ = false;
 };

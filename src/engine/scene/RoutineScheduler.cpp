@@ -9,15 +9,25 @@ namespace {
 
 /// Keeps a wait of a whole number of steps from lasting one more through rounding.
 constexpr double kTolerance = 1e-6;
+/// How many routines ahead of the one being looked at are fetched from memory, so that those fetches overlap.
+constexpr std::size_t kFetchAhead = 8;
 
 }  // namespace
 
-struct RoutineScheduler::Entry : RunningRoutine {
-    Entry(Component& component, Routine started)
-        : owner(component), epoch(component.routineEpoch_), routine(std::move(started)) {}
+// What every step asks of an entry comes first, so that a step reads one cache line of a routine that sleeps.
+struct alignas(64) RoutineScheduler::Entry : RunningRoutine {
+    Entry(Component& component, Routine started) : owner(&component), routine(std::move(started)) {
+        nextOfOwner = std::exchange(component.routines_, this);
+    }
+    ~Entry() override {
+        if (!owner) return;
+        Entry** link = &owner->routines_;
+        while (*link != this) link = &(*link)->nextOfOwner;
+        *link = nextOfOwner;
+    }
 
     bool IsLive() {
-        if (!owner || owner->routineEpoch_ != epoch) stopped = true;
+        if (!owner) stopped = true;
         return !stopped;
     }
 
@@ -33,13 +43,15 @@ struct RoutineScheduler::Entry : RunningRoutine {
         return false;
     }
 
-    Handle<Component> owner;
-    std::uint32_t epoch;
+    /// Null once the owner has stopped its routines or is gone.
+    Component* owner;
+    std::uint64_t waitingSince = 0;
+    double wakeTime = 0;
+    Wait wait;
+    /// The owner's next routine, in its list of those that it still runs.
+    Entry* nextOfOwner;
     Routine routine;
     std::coroutine_handle<> resumeAt = routine.frame_;
-    Wait wait;
-    double wakeTime = 0;
-    std::uint64_t waitingSince = 0;
 };
 
 void Wait::await_suspend(std::coroutine_handle<> routine) {
@@ -63,9 +75,16 @@ void RoutineScheduler::Suspend(Wait wait, std::coroutine_handle<> resumeAt) {
     current_->resumeAt = resumeAt;
 }
 
+void RoutineScheduler::Disown(Component& owner) {
+    for (Entry* entry = std::exchange(owner.routines_, nullptr); entry; entry = entry->nextOfOwner) {
+        entry->owner = nullptr;
+    }
+}
+
 void RoutineScheduler::Step() {
     for (std::size_t i = 0, count = entries_.size(); i < count; ++i) {
         Entry& entry = *entries_[i];
+        if (i + kFetchAhead < count) __builtin_prefetch(entries_[i + kFetchAhead].get());
         try {
             if (entry.IsLive() && entry.IsDue()) Resume(entry);
         } catch (const std::exception& error) {

@@ -21,12 +21,16 @@ public:
     /// Records what the routine now running waits for, and where it goes on.
     void Suspend(Wait wait, std::coroutine_handle<> resumeAt);
 
+    /// Ends all the routines that the component has started so far.
+    static void Disown(Component& owner);
+
     void Step();
     void EndStep();
     /// Frees the routines that have ended.
     void Sweep();
 
 private:
+    friend class Component;
     struct Entry;
 
     void Resume(Entry& entry);
