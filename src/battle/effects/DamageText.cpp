@@ -17,17 +17,14 @@ constexpr std::size_t kMostAtOnce = 16;
 REGISTER_COMPONENT(DamageText);
 
 void DamageText::Show(std::string_view text, Vec2 position, Kind kind) {
-    if (!HasRoom()) return;
+    if (!PoolCtrl::HasRoom(PoolTag::TEXT_POP, kMostAtOnce)) return;
     PoolCtrl::Take(PoolTag::TEXT_POP, position, text).node.As<DamageText>().Wear(kind);
 }
 
 void DamageText::ShowAmount(float amount, Vec2 position, Kind kind) {
     // A crowd lands hundreds of blows a frame: formatting each would cost more than the blow itself.
-    if (HasRoom()) Show(Extensions::FormatCompactNumber(amount), position, kind);
-}
-
-bool DamageText::HasRoom() {
-    return PoolCtrl::instance()->CountInUse(PoolTag::TEXT_POP) < kMostAtOnce;
+    if (PoolCtrl::HasRoom(PoolTag::TEXT_POP, kMostAtOnce))
+        Show(Extensions::FormatCompactNumber(amount), position, kind);
 }
 
 void DamageText::Wear(Kind kind) {

@@ -27,7 +27,6 @@ private:
         float scatter;
     };
 
-    static bool HasRoom();
     void Wear(Kind kind);
 
     WorldText& txt_pop = Find<WorldText>("txt_pop");

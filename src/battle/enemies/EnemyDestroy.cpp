@@ -96,8 +96,7 @@ void EnemyDestroy::CountKill() const {
 
 void EnemyDestroy::LeaveRemains() const {
     for (const PoolTag effect : {typeFx, PoolTag::BLOOD_ENEMY}) {
-        if (effect == PoolTag::BLOOD_ENEMY && PoolCtrl::instance()->CountInUse(effect) >= kMostStains)
-            continue;
+        if (effect == PoolTag::BLOOD_ENEMY && !PoolCtrl::HasRoom(effect, kMostStains)) continue;
         if (auto* tinted = PoolCtrl::Take(effect, node.position).node.Get<Tinted>()) tinted->Paint(tint_);
     }
 }

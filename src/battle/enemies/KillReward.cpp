@@ -93,7 +93,7 @@ void KillReward::EarnGold(double gold) {
 
 // Silver shows on the left half of the circle and gold on the right, so that neither hides the other.
 void KillReward::ShowGain(PoolTag popUp, double amount) const {
-    if (PoolCtrl::instance()->CountInUse(popUp) >= kMostGainsShown) return;
+    if (!PoolCtrl::HasRoom(popUp, kMostGainsShown)) return;
     const float side = popUp == PoolTag::CURRENCY_GOLD ? kGoldAngle : kSilverAngle;
     PoolCtrl::Take(
         popUp,

@@ -26,6 +26,10 @@ public:
     /// Takes everything back, without the return hooks.
     void ReturnAll();
     std::size_t CountInUse(PoolTag tag);
+    /// Whether fewer than `most` of the tag are out: what is only there to be seen isn't taken beyond that.
+    static bool HasRoom(PoolTag tag, std::size_t most) {
+        return Instances<PoolCtrl>::Required().CountInUse(tag) < most;
+    }
 
 private:
     /// A row of the pool's table, and the copies made from it.
