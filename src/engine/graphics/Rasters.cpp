@@ -1,7 +1,5 @@
 #include "engine/graphics/Rasters.h"
 
-#include "engine/graphics/Typeface.h"
-
 namespace redoubt {
 namespace {
 
@@ -56,8 +54,7 @@ const Patch& Rasters::Rasterised(const Picture& picture, int length, bool silhou
     const Key key = PictureKey(picture, length, silhouette);
     // The first frame has nothing before it to cover for a stand-in: the start is shown sharp at once.
     if (length < kShortestInBackground || isFirstFrame_) {
-        lastLengths_[WithoutLength(key, length)] = length;
-        return cache_.Add(key, RasterJobs::Raster(picture, length, silhouette));
+        return TakeIn(key, length, RasterJobs::Raster(picture, length, silhouette));
     }
     jobs_.Start(key, picture, length, silhouette);
     return StandIn(picture, silhouette);
@@ -76,16 +73,20 @@ const Patch& Rasters::StandIn(const Picture& picture, bool silhouette) {
 void Rasters::NextFrame() {
     isFirstFrame_ = false;
     missing_.NextFrame();
-    jobs_.Collect([this](Key key, int length, const Bitmap& bitmap) { TakeIn(key, length, bitmap); }, false);
+    TakeInFinished(false);
 }
 
 void Rasters::AwaitPictures() {
-    jobs_.Collect([this](Key key, int length, const Bitmap& bitmap) { TakeIn(key, length, bitmap); }, true);
+    TakeInFinished(true);
 }
 
-void Rasters::TakeIn(Key key, int length, const Bitmap& bitmap) {
+void Rasters::TakeInFinished(bool wait) {
+    jobs_.Collect([this](Key key, int length, const Bitmap& bitmap) { TakeIn(key, length, bitmap); }, wait);
+}
+
+const Patch& Rasters::TakeIn(Key key, int length, const Bitmap& bitmap) {
     lastLengths_[WithoutLength(key, length)] = length;
-    cache_.Add(key, bitmap);
+    return cache_.Add(key, bitmap);
 }
 
 float Rasters::EmFor(float pixels, bool exact) {
@@ -98,11 +99,15 @@ TextureCache::Key Rasters::GlyphKey(FontWeight weight, char32_t character, float
     return Key{character} << 32 | ToInt<Key>(em * kEmSteps) << 8 | static_cast<Key>(weight) << 4 | shift;
 }
 
+Typeface::Glyph Rasters::GlyphShape(FontWeight weight, char32_t character, float em, int shift) {
+    return Typeface::Of(weight).Rasterise(character, em, static_cast<float>(shift) / kShifts);
+}
+
 const Patch& Rasters::Glyph(FontWeight weight, char32_t character, float em, int shift) {
     const TextureCache::Key key = GlyphKey(weight, character, em, shift);
     if (const Patch* known = cache_.Find(key)) return *known;
 
-    const auto glyph = Typeface::Of(weight).Rasterise(character, em, static_cast<float>(shift) / kShifts);
+    const auto glyph = GlyphShape(weight, character, em, shift);
     return cache_.Add(key, glyph.bitmap, glyph.offset);
 }
 
@@ -112,7 +117,7 @@ const Patch& Rasters::GlyphEdge(FontWeight weight, char32_t character, float em,
     const TextureCache::Key key = GlyphKey(weight, character, em, shift) | TextureCache::Key(reach) << 56;
     if (const Patch* known = cache_.Find(key)) return *known;
 
-    const auto glyph = Typeface::Of(weight).Rasterise(character, em, static_cast<float>(shift) / kShifts);
+    const auto glyph = GlyphShape(weight, character, em, shift);
     if (glyph.bitmap.pixels.empty()) return cache_.Add(key, glyph.bitmap);
     return cache_.Add(key, glyph.bitmap.Spread(reach), glyph.offset - Vec2{static_cast<float>(reach)});
 }

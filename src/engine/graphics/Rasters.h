@@ -5,6 +5,7 @@
 #include "engine/graphics/Picture.h"
 #include "engine/graphics/RasterJobs.h"
 #include "engine/graphics/TextureCache.h"
+#include "engine/graphics/Typeface.h"
 
 namespace redoubt {
 
@@ -40,9 +41,11 @@ private:
     using Key = TextureCache::Key;
 
     static Key GlyphKey(FontWeight weight, char32_t character, float em, int shift);
+    static Typeface::Glyph GlyphShape(FontWeight weight, char32_t character, float em, int shift);
     const Patch& Rasterised(const Picture& picture, int length, bool silhouette);
     const Patch& StandIn(const Picture& picture, bool silhouette);
-    void TakeIn(Key key, int length, const Bitmap& bitmap);
+    void TakeInFinished(bool wait);
+    const Patch& TakeIn(Key key, int length, const Bitmap& bitmap);
 
     TextureCache& cache_;
     FrameMemory missing_;
