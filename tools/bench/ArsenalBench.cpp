@@ -124,10 +124,7 @@ void FullArsenalDrawnFrame(benchmark::State& state) {
     StartFullBattle(battle, state);
     battle.game.Wait(60);  // Let the crowd gather.
     // And let what it shows be rasterised, as it is while a player watches the crowd gather.
-    for (int frame = 0; frame < kFramesToWarmUp; ++frame) {
-        battle.game.Wait(GameDriver::kFrame);
-        battle.game.Draw();
-    }
+    battle.game.Watch(kFramesToWarmUp);
 
     std::vector<double> wall, drawing;
     FrameCost cost;

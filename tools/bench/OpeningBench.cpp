@@ -17,16 +17,9 @@ namespace {
 
 /// Frames drawn after a tap: long enough for a popup to ease in, or a scene to load behind its cover.
 constexpr int kFramesAfterTap = 150;
+/// Long enough for the home screen's pictures to be finished.
 constexpr int kFramesBeforeTap = 30;
 constexpr float kRichShare = 0.6f;
-
-/// The home screen as a player sees it before a tap: drawn for a while, its pictures finished.
-void ShowHome(GameDriver& game) {
-    for (int frame = 0; frame < kFramesBeforeTap; ++frame) {
-        game.Wait(GameDriver::kFrame);
-        game.Draw();
-    }
-}
 
 /// The longest of the drawn frames that follow a tap on the button, in milliseconds.
 double LongestFrameAfter(GameDriver& game, Button& button) {
@@ -57,7 +50,7 @@ void OpeningFromHome(benchmark::State& state) {
         for (const ButtonStop& stop : PressableButtons(game)) {
             const auto found = game.Buttons(stop.path);
             if (stop.index >= std::ssize(found) || !GameDriver::IsPressable(*found[stop.index])) continue;
-            ShowHome(game);
+            game.Watch(kFramesBeforeTap);  // The home screen, as a player sees it before a tap.
             const double took = LongestFrameAfter(game, *found[stop.index]);
             state.counters[fmt::format("{}/{}", stop.ShortName(), stop.index)] = took;
             longest = std::max(longest, took);

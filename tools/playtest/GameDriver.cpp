@@ -146,6 +146,13 @@ bool GameDriver::IsPressable(const Button& button) {
     return isPressable;
 }
 
+void GameDriver::Watch(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        Wait(kFrame);
+        Draw();
+    }
+}
+
 FrameCost GameDriver::Draw(const std::string& pngFile) {
     Start();
     if (!display_)

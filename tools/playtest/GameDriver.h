@@ -61,6 +61,8 @@ public:
     /// Draws one frame off screen and, given a file's name, writes it there as a PNG. Returns what the frame
     /// asked of the renderer.
     FrameCost Draw(const std::string& pngFile = "");
+    /// Runs and draws that many frames, as they are while a player watches the screen.
+    void Watch(int frames);
 
     /// Called after every frame, once its changes are saved.
     std::function<void()> onFrame;
