@@ -5,6 +5,7 @@
 #include "engine/core/AppState.h"
 #include "engine/core/Failures.h"
 #include "engine/core/Handle.h"
+#include "engine/core/ObjectArena.h"
 #include "engine/core/Table.h"
 #include "engine/core/Text.h"
 
@@ -21,6 +22,37 @@ TEST(Handle, GoesStaleEvenWhenItsSlotIsReused) {
     first.reset();
     const Object second;
     EXPECT_FALSE(handle);
+}
+
+// Of sizes that nothing else makes, so that no room freed by another test is reused.
+struct Odd : Object {
+    char bytes[1900];
+};
+struct Odder : Object {
+    char bytes[1800];
+};
+struct Large : Object {
+    char bytes[ObjectArena::kLargest];
+};
+
+TEST(ObjectArena, PlacesObjectsSideBySideAndReusesTheirRoom) {
+    if (!ObjectArena::kInUse) GTEST_SKIP() << "objects come from the general heap in this build";
+    const auto address = [](const auto& object) { return reinterpret_cast<std::uintptr_t>(object.get()); };
+    const auto rounded = [](std::size_t size) { return (size + 15) / 16 * 16; };
+
+    auto first = std::make_unique<Odd>();
+    auto large = std::make_unique<Large>();
+    auto second = std::make_unique<Odder>();
+    auto third = std::make_unique<Odd>();
+    // The large one comes from elsewhere.
+    EXPECT_EQ(address(second) - address(first), rounded(sizeof(Odd)));
+    EXPECT_EQ(address(third) - address(second), rounded(sizeof(Odder)));
+    EXPECT_EQ(address(first) % alignof(std::max_align_t), 0u);
+
+    const std::uintptr_t freed = address(second);
+    second.reset();
+    EXPECT_NE(address(std::make_unique<Odd>()), freed) << "only an object of the same size reuses it";
+    EXPECT_EQ(address(std::make_unique<Odder>()), freed);
 }
 
 TEST(AppState, StartsAfreshInEveryScope) {

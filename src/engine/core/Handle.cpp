@@ -3,6 +3,8 @@
 #include <deque>
 #include <vector>
 
+#include "engine/core/ObjectArena.h"
+
 namespace redoubt {
 namespace {
 
@@ -24,6 +26,14 @@ Object::Object() {
     if (all.unused.empty()) all.unused.push_back(&all.slots.emplace_back());
     generation_ = all.unused.back();
     all.unused.pop_back();
+}
+
+void* Object::operator new(std::size_t size) {
+    return ObjectArena::Allocate(size);
+}
+
+void Object::operator delete(void* memory, std::size_t size) noexcept {
+    ObjectArena::Release(memory, size);
 }
 
 Object::~Object() {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+
+namespace redoubt {
+
+/// Where nodes and components live. A battle walks over thousands of them each step, a few fields of each;
+/// from the general heap they lie scattered among strings and buffers, across more pages than the
+/// processor can keep the addresses of. Here, the objects made one after another (the parts of one enemy)
+/// lie side by side, in large blocks that the system may back with huge pages.
+///
+/// Only the main thread makes and ends objects, as it does all the work of the scene.
+namespace ObjectArena {
+
+/// The largest object kept here; larger ones come from the general heap.
+inline constexpr std::size_t kLargest = 2048;
+
+#if defined(__SANITIZE_ADDRESS__)
+/// The address sanitizer catches overruns and uses after the end only in memory of the general heap.
+inline constexpr bool kInUse = false;
+#else
+inline constexpr bool kInUse = true;
+#endif
+
+void* Allocate(std::size_t size);
+/// `size` is the one that it was allocated with.
+void Release(void* memory, std::size_t size) noexcept;
+
+}  // namespace ObjectArena
+}  // namespace redoubt
