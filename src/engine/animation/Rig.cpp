@@ -8,6 +8,10 @@ Rig::Rig(const ClipSet& set, Node& root) : set_(set) {
     std::vector<Node*> targets;
     for (const std::string& name : set.targets) targets.push_back(name.empty() ? &root : &root.Require(name));
 
+    std::size_t tracks = 0;
+    for (const Clip& clip : set.clips) tracks += clip.tracks.size();
+    bindings_.reserve(tracks);
+    firstBinding_.reserve(set.clips.size());
     for (const Clip& clip : set.clips) {
         firstBinding_.push_back(bindings_.size());
         for (const Track& track : clip.tracks) {

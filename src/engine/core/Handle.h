@@ -45,8 +45,11 @@ public:
     }
     Handle(T& object) : Handle(&object) {}
 
-    /// Where the object was, whether or not it still is: only for asking the cache to fetch it early.
-    const void* Address() const { return object_; }
+    /// Asks the cache to fetch what `Get` will read, whether or not the object is still there.
+    void Prefetch() const {
+        __builtin_prefetch(slot_);
+        __builtin_prefetch(object_);
+    }
     T* Get() const { return slot_ && *slot_ == generation_ ? object_ : nullptr; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }

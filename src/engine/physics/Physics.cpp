@@ -97,13 +97,15 @@ void Physics::PlaceCircles() {
         std::size_t kept = 0;
         for (std::size_t i = 0; i < layer.parties.size(); ++i) {
             if (i + kFetchAhead < layer.parties.size()) {
-                __builtin_prefetch(layer.parties[i + kFetchAhead].collider.Address());
+                layer.parties[i + kFetchAhead].collider.Prefetch();
             }
             const Party& party = layer.parties[i];
             if (!party.IsLive()) continue;
             const Shape shape = party.collider->WorldShape();
             layer.circles[kept] = {shape.centre, shape.radius};
-            layer.parties[kept++] = party;
+            // Copying a party onto itself would make the processor wait for the copy's first half.
+            if (kept != i) layer.parties[kept] = party;
+            ++kept;
         }
         layer.parties.resize(kept);
         layer.circles.resize(kept);

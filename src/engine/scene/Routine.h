@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Handle.h"
+#include "engine/core/ObjectArena.h"
 
 namespace redoubt {
 
@@ -58,6 +59,12 @@ public:
     };
 
     struct promise_type {
+        // A routine's frame lies beside the objects that started it.
+        static void* operator new(std::size_t size) { return ObjectArena::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            ObjectArena::Release(frame, size);
+        }
+
         std::coroutine_handle<> caller = std::noop_coroutine();
         std::exception_ptr error;
 

@@ -14,8 +14,9 @@ constexpr std::size_t kFetchAhead = 8;
 
 }  // namespace
 
-// What every step asks of an entry comes first, so that a step reads one cache line of a routine that sleeps.
-struct alignas(64) RoutineScheduler::Entry : RunningRoutine {
+// What every step asks of an entry comes first. An entry lies in the object arena, beside the frame of its
+// routine and the component that started it.
+struct RoutineScheduler::Entry : RunningRoutine {
     Entry(Component& component, Routine started) : owner(&component), routine(std::move(started)) {
         nextOfOwner = std::exchange(component.routines_, this);
     }
