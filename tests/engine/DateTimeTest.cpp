@@ -35,9 +35,34 @@ TEST(DateTime, IsoTextKeepsTicksAndKind) {
     EXPECT_EQ(DateTime::ParseIso("2027-03-01T20:30:00+07:00"), Clock::Now());
 }
 
+TEST(DateTime, ReadsIsoTextAsThePatternsDo) {
+    const AppScope scope;
+    Clock::Simulate(DateTime(2027, 3, 1, 10), TimeSpan::FromHours(5.75));
+    const std::pair<const char*, const char*> cases[] = {
+        {"2028-02-29", "%F"},
+        {"9999-12-31T23:59:59.9999999", "%FT%T"},
+        {"2027-03-01T00:00:00.5Z", "%FT%TZ"},
+        {"2027-03-01T00:00:00.000001-11:45", "%FT%T%Ez"},
+        {"2027-01-01T00:30:00+01:00", "%FT%T%Ez"},
+    };
+    for (const auto& [text, pattern] : cases) {
+        std::optional<DateTime> expected = DateTime::Parse(text, pattern);
+        ASSERT_TRUE(expected) << text;
+        if (std::string_view(pattern).ends_with('z')) {
+            expected = DateTime::FromTicks(expected->Ticks(), DateTimeKind::Utc).ToLocalTime();
+        } else if (std::string_view(pattern).ends_with('Z')) {
+            expected = DateTime::FromTicks(expected->Ticks(), DateTimeKind::Utc);
+        }
+        const std::optional<DateTime> read = DateTime::ParseIso(text);
+        ASSERT_TRUE(read) << text;
+        EXPECT_EQ(read->Ticks(), expected->Ticks()) << text;
+        EXPECT_EQ(read->Kind(), expected->Kind()) << text;
+    }
+}
+
 TEST(DateTime, RefusesTextThatIsNoDate) {
-    for (const char* text : {"", "soon", "2027-02-30", "2027-03-01T25:00:00", "2027-03-01T10", "2027-03-01 x",
-                             "2027-03-01T10:00:00+", "99999999999-01-01"}) {
+    for (const char* text : {"", "soon", "2027-02-30", "2027-02-29", "2027-03-01T25:00:00", "2027-03-01T10",
+                             "2027-03-01 x", "2027-03-01T10:00:00+", "99999999999-01-01"}) {
         EXPECT_EQ(DateTime::ParseIso(text), std::nullopt) << text;
     }
 }

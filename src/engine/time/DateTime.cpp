@@ -34,6 +34,84 @@ std::string ZoneSuffix(DateTime time) {
                        std::abs(offset.Minutes()));
 }
 
+/// Reads `count` digits from the front of `text`, and moves past them.
+std::optional<int> TakeDigits(std::string_view& text, std::size_t count) {
+    if (text.size() < count) return std::nullopt;
+    int number = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        number = number * 10 + (text[i] - '0');
+    }
+    text.remove_prefix(count);
+    return number;
+}
+
+bool Take(std::string_view& text, char expected) {
+    if (!text.starts_with(expected)) return false;
+    text.remove_prefix(1);
+    return true;
+}
+
+/// A time as `DateTime::ToIso` writes it, read without the general parser, which the game would otherwise
+/// run for every kill that checks a stored date. Anything else, valid or not, is left to the general one.
+struct QuickIso {
+    Instant instant;
+    /// Unspecified without a zone, Utc for "Z", Local for an offset.
+    DateTimeKind kind = DateTimeKind::Unspecified;
+    /// East of Greenwich.
+    int offsetMinutes = 0;
+};
+
+std::optional<QuickIso> ReadQuickly(std::string_view text) {
+    const auto year = TakeDigits(text, 4);
+    if (!year || *year < 1 || !Take(text, '-')) return std::nullopt;
+    const auto month = TakeDigits(text, 2);
+    if (!month || !Take(text, '-')) return std::nullopt;
+    const auto day = TakeDigits(text, 2);
+    if (!day) return std::nullopt;
+    const date::year_month_day date{date::year(*year), date::month(*month), date::day(*day)};
+    if (!date.ok()) return std::nullopt;
+    QuickIso read{date::sys_days(date)};
+    if (text.empty()) return read;
+
+    if (!Take(text, 'T')) return std::nullopt;
+    const auto hour = TakeDigits(text, 2);
+    if (!hour || *hour > 23 || !Take(text, ':')) return std::nullopt;
+    const auto minute = TakeDigits(text, 2);
+    if (!minute || *minute > 59 || !Take(text, ':')) return std::nullopt;
+    const auto second = TakeDigits(text, 2);
+    if (!second || *second > 59) return std::nullopt;
+    read.instant += std::chrono::hours(*hour) + std::chrono::minutes(*minute) + std::chrono::seconds(*second);
+    if (Take(text, '.')) {
+        std::int64_t scale = TimeSpan::kTicksPerSecond, ticks = 0;
+        std::size_t digits = 0;
+        for (; digits < text.size() && text[digits] >= '0' && text[digits] <= '9'; ++digits) {
+            if (scale == 1) return std::nullopt;  // Finer than a tick.
+            scale /= 10;
+            ticks += (text[digits] - '0') * scale;
+        }
+        if (digits == 0) return std::nullopt;
+        text.remove_prefix(digits);
+        read.instant += Tick(ticks);
+    }
+    if (text.empty()) return read;
+
+    if (text == "Z") {
+        read.kind = DateTimeKind::Utc;
+        return read;
+    }
+    const bool east = text.front() == '+';
+    if (!east && text.front() != '-') return std::nullopt;
+    text.remove_prefix(1);
+    const auto offsetHours = TakeDigits(text, 2);
+    if (!offsetHours || *offsetHours > 23 || !Take(text, ':')) return std::nullopt;
+    const auto offsetMinutes = TakeDigits(text, 2);
+    if (!offsetMinutes || *offsetMinutes > 59 || !text.empty()) return std::nullopt;
+    read.kind = DateTimeKind::Local;
+    read.offsetMinutes = (east ? 1 : -1) * (*offsetHours * 60 + *offsetMinutes);
+    return read;
+}
+
 std::string WithFraction(DateTime time) {
     return fmt::format("{}.{:07}", time.Format("%FT%T"), time.Ticks() % TimeSpan::kTicksPerSecond);
 }
@@ -121,6 +199,13 @@ std::string DateTime::Format(const std::string& pattern) const {
 }
 
 std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
+    if (const std::optional<QuickIso> read = ReadQuickly(text)) {
+        if (read->kind == DateTimeKind::Unspecified) return FromTicks((read->instant - kFirst).count());
+        const Instant universal = read->instant - std::chrono::minutes(read->offsetMinutes);
+        const DateTime utc = FromTicks((universal - kFirst).count(), DateTimeKind::Utc);
+        return read->kind == DateTimeKind::Utc ? utc : utc.ToLocalTime();
+    }
+
     const std::size_t time = text.find('T');
     if (time == std::string_view::npos) return Parse(text, "%F");
     const std::size_t zone = text.find_first_of("Z+-", time);
