@@ -83,6 +83,25 @@ TEST_F(StorageTest, KeepsTypesAndDeletionsAcrossARestart) {
     EXPECT_THAT(Storage::TakeNotices(), IsEmpty());
 }
 
+TEST_F(StorageTest, AKeptKeyFollowsItsEntryThroughWritesAndRestarts) {
+    const PreferenceKey gold("gold");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt(gold, -1), -1);
+    Preferences::SetInt(gold, 3);
+    EXPECT_EQ(Preferences::GetInt(gold), 3);
+    Preferences::DeleteKey(gold);
+    EXPECT_FALSE(Preferences::HasKey(gold));
+    Preferences::SetInt(gold, 4);
+    Storage::Commit();
+
+    // The next run asks before its save is loaded, and its store is another.
+    scope.emplace();
+    EXPECT_EQ(Preferences::GetInt(gold, -1), -1);
+    Storage::Open(folder.Path());
+    EXPECT_EQ(Preferences::GetInt(gold), 4);
+    EXPECT_EQ(Preferences::GetInt("gold"), 4);
+}
+
 TEST_F(StorageTest, AKilledGameKeepsWhatItCommittedAndNothingElse) {
     const pid_t game = fork();
     if (game == 0) {

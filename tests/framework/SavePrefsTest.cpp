@@ -40,12 +40,17 @@ TEST_F(SavePrefsTest, IntegersAreFloatsCutTowardZero) {
 }
 
 TEST_F(SavePrefsTest, APlainNumberServesAsTheDefault) {
-    Preferences::SetInt("key", 5);
-    EXPECT_EQ(SavePrefs::GetInt("key", 1), 5);
-    SavePrefs::SetInt("key", 7);
-    EXPECT_EQ(SavePrefs::GetInt("key", 1), 7);
-    SavePrefs::DeleteKey("key");
-    EXPECT_EQ(SavePrefs::GetInt("key", 1), 5);
+    const NumberKey key =
+        "key";  // Kept, as the game keeps its keys, so that it reads what it decoded before.
+    EXPECT_EQ(SavePrefs::GetInt(key, 1), 1);
+    Preferences::SetInt(key.plain, 5);
+    EXPECT_EQ(SavePrefs::GetInt(key, 1), 5);
+    SavePrefs::SetInt(key, 7);
+    EXPECT_EQ(SavePrefs::GetInt(key, 1), 7);
+    SavePrefs::SetInt(key, 8);
+    EXPECT_EQ(SavePrefs::GetInt(key, 1), 8);
+    SavePrefs::DeleteKey(key);
+    EXPECT_EQ(SavePrefs::GetInt(key, 1), 5);
 }
 
 TEST_F(SavePrefsTest, TextThatIsNoFiniteNumberReadsAsTheDefault) {

@@ -13,21 +13,31 @@ struct KeptHash {
     std::size_t operator()(const PreferenceKey& key) const noexcept { return key.hash; }
 };
 
+/// Numbers every value that an entry has had, in whichever store: no two are the same.
+std::uint64_t lastRevision = 0;
+
 struct Entry {
     std::optional<PreferenceValue> value;  // Empty once deleted.
     bool isChanged = false;
+    std::uint64_t revision = ++lastRevision;
 };
 
 using Entries = std::unordered_map<PreferenceKey, Entry, KeptHash>;
 
+/// Tells apart the stores of the app's runs, for the keys that remember their entry.
+std::uint64_t lastStore = 0;
+
 struct Store {
+    /// Entries are never taken out, so that a key may keep its own.
     Entries entries;
+    std::uint64_t id = ++lastStore;
     std::vector<Entries::value_type*> changed;
 
     void Write(Entries::value_type& item, std::optional<PreferenceValue> value) {
         Entry& entry = item.second;
         if (entry.value == value) return;
         entry.value = std::move(value);
+        entry.revision = ++lastRevision;
         if (!std::exchange(entry.isChanged, true)) changed.push_back(&item);
     }
 };
@@ -40,10 +50,33 @@ T Get(const PreferenceKey& key, Fallback fallback) {
 
 }  // namespace
 
+struct PreferenceEntries {
+    /// The key's entry, made empty if there was none.
+    static Entries::value_type& ItemOf(const PreferenceKey& key) {
+        Store& store = AppState<Store>();
+        if (key.store_ != store.id) {
+            key.entry_ = &*store.entries.try_emplace(key).first;
+            key.store_ = store.id;
+        }
+        return *static_cast<Entries::value_type*>(key.entry_);
+    }
+};
+
+namespace {
+
+Entries::value_type& ItemOf(const PreferenceKey& key) {
+    return PreferenceEntries::ItemOf(key);
+}
+
+}  // namespace
+
 const PreferenceValue* Preferences::Find(const PreferenceKey& key) {
-    const Entries& entries = AppState<Store>().entries;
-    const auto found = entries.find(key);
-    return found != entries.end() && found->second.value ? &*found->second.value : nullptr;
+    const Entry& entry = ItemOf(key).second;
+    return entry.value ? &*entry.value : nullptr;
+}
+
+std::uint64_t Preferences::Revision(const PreferenceKey& key) {
+    return ItemOf(key).second.revision;
 }
 
 int Preferences::GetInt(const PreferenceKey& key, int fallback) {
@@ -59,9 +92,7 @@ std::string Preferences::GetString(const PreferenceKey& key, std::string_view fa
 }
 
 void Preferences::DeleteKey(const PreferenceKey& key) {
-    auto& store = AppState<Store>();
-    const auto found = store.entries.find(key);
-    if (found != store.entries.end()) store.Write(*found, std::nullopt);
+    AppState<Store>().Write(ItemOf(key), std::nullopt);
 }
 
 void Preferences::DeleteAll() {
@@ -70,12 +101,16 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Set(const PreferenceKey& key, PreferenceValue value) {
-    auto& store = AppState<Store>();
-    store.Write(*store.entries.try_emplace(key).first, std::move(value));
+    AppState<Store>().Write(ItemOf(key), std::move(value));
 }
 
 void Preferences::Load(PreferenceKey key, PreferenceValue value) {
-    AppState<Store>().entries.try_emplace(std::move(key), Entry{std::move(value)});
+    // A key read before the save was loaded has left an empty entry behind; one written since keeps its
+    // value.
+    Entry& entry = AppState<Store>().entries.try_emplace(std::move(key)).first->second;
+    if (entry.value || entry.isChanged) return;
+    entry.value = std::move(value);
+    entry.revision = ++lastRevision;
 }
 
 std::vector<std::pair<std::string, PreferenceValue>> Preferences::All() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -9,6 +10,8 @@
 namespace redoubt {
 
 using PreferenceValue = std::variant<int, float, std::string>;
+
+struct PreferenceEntries;
 
 /// A key's text with its hash. Keep one to read its entry often at the least cost.
 struct PreferenceKey {
@@ -20,6 +23,14 @@ struct PreferenceKey {
 
     std::string text;
     std::size_t hash;
+
+private:
+    friend struct PreferenceEntries;
+
+    /// The entry that the key led to, in the store that was open then: a key that is kept finds its entry
+    /// again without a search.
+    mutable void* entry_ = nullptr;
+    mutable std::uint64_t store_ = 0;
 };
 
 /// An entry on its way to the disk. Its value is null when it was deleted.
@@ -35,6 +46,9 @@ public:
     static bool HasKey(const PreferenceKey& key) { return Find(key) != nullptr; }
     /// The entry, valid until it is next written, or null.
     static const PreferenceValue* Find(const PreferenceKey& key);
+    /// Changes whenever the entry does, to tell whether what was made of its value still holds. No two
+    /// values of any entry, in any run, share one.
+    static std::uint64_t Revision(const PreferenceKey& key);
 
     static int GetInt(const PreferenceKey& key, int fallback = 0);
     static float GetFloat(const PreferenceKey& key, float fallback = 0);
