@@ -1,7 +1,8 @@
 #include "state/keys/KeyName.h"
 
 #include <cstdint>
-#include <unordered_map>
+#include <deque>
+#include <vector>
 
 #include "engine/core/AppState.h"
 
@@ -22,11 +23,13 @@ struct KeyIdentity {
     bool operator==(const KeyIdentity&) const = default;
 };
 
-struct IdentityHash {
-    std::size_t operator()(const KeyIdentity& key) const noexcept {
-        return (reinterpret_cast<std::uintptr_t>(key.name) * 31 + key.first.number) * 31 + key.second.number;
-    }
-};
+std::size_t HashOf(const KeyIdentity& key) {
+    const auto mixed =
+        (reinterpret_cast<std::uintptr_t>(key.name) * 31 + static_cast<std::uintptr_t>(key.first.number)) *
+            31 +
+        static_cast<std::uintptr_t>(key.second.number);
+    return mixed * 0x9E3779B97F4A7C15u >> 32;  // The low bits of an address say little.
+}
 
 SuffixIdentity IdentityOf(const KeySuffix& suffix) {
     return {suffix.names, suffix.number};
@@ -36,11 +39,49 @@ std::string Spelt(const KeySuffix& suffix) {
     return suffix.names ? suffix.names->Name(suffix.number) : std::to_string(suffix.number);
 }
 
+/// The keys spelt so far. A stat is read many times a frame, each time by its identity: an open table, in
+/// which most look-ups end at the first slot, finds it with no division and no pointer to follow but its own.
+class PreparedKeys {
+public:
+    template <class Spell>
+    const NumberKey& Find(const KeyIdentity& identity, Spell spell) {
+        if (slots_.empty()) slots_.resize(kFirstSize);
+        std::size_t slot = HashOf(identity) & (slots_.size() - 1);
+        for (; slots_[slot].key; slot = (slot + 1) & (slots_.size() - 1)) {
+            if (slots_[slot].identity == identity) return *slots_[slot].key;
+        }
+        const NumberKey& added = keys_.emplace_back(spell());
+        slots_[slot] = {identity, &added};
+        if (2 * keys_.size() > slots_.size()) Grow();
+        return added;
+    }
+
+private:
+    static constexpr std::size_t kFirstSize = 256;
+
+    struct Slot {
+        KeyIdentity identity{};
+        const NumberKey* key = nullptr;
+    };
+
+    void Grow() {
+        std::vector<Slot> old(2 * slots_.size());
+        std::swap(old, slots_);
+        for (const Slot& kept : old) {
+            if (!kept.key) continue;
+            std::size_t slot = HashOf(kept.identity) & (slots_.size() - 1);
+            while (slots_[slot].key) slot = (slot + 1) & (slots_.size() - 1);
+            slots_[slot] = kept;
+        }
+    }
+
+    std::deque<NumberKey> keys_;  // Where they stay while the table grows.
+    std::vector<Slot> slots_;
+};
+
 template <class Spell>
 const NumberKey& Prepared(const KeyIdentity& identity, Spell spell) {
-    auto& keys = AppState<std::unordered_map<KeyIdentity, NumberKey, IdentityHash>>();
-    const auto found = keys.find(identity);
-    return found != keys.end() ? found->second : keys.emplace(identity, spell()).first->second;
+    return AppState<PreparedKeys>().Find(identity, spell);
 }
 
 }  // namespace
