@@ -1,5 +1,7 @@
 #include "engine/scene/RoutineScheduler.h"
 
+#include <algorithm>
+
 #include "engine/core/Failures.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Time.h"
@@ -17,7 +19,8 @@ constexpr std::size_t kFetchAhead = 8;
 // What every step asks of an entry comes first. An entry lies in the object arena, beside the frame of its
 // routine and the component that started it.
 struct RoutineScheduler::Entry : RunningRoutine {
-    Entry(Component& component, Routine started) : owner(&component), routine(std::move(started)) {
+    Entry(Component& component, Routine started, std::uint64_t number)
+        : owner(&component), serial(number), routine(std::move(started)) {
         nextOfOwner = std::exchange(component.routines_, this);
     }
     ~Entry() override {
@@ -49,6 +52,8 @@ struct RoutineScheduler::Entry : RunningRoutine {
     std::uint64_t waitingSince = 0;
     double wakeTime = 0;
     Wait wait;
+    /// The order in which routines were started.
+    std::uint64_t serial;
     /// The owner's next routine, in its list of those that it still runs.
     Entry* nextOfOwner;
     Routine routine;
@@ -63,7 +68,7 @@ RoutineScheduler::RoutineScheduler() = default;
 RoutineScheduler::~RoutineScheduler() = default;
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
-    Entry& entry = *entries_.emplace_back(std::make_unique<Entry>(owner, std::move(routine)));
+    Entry& entry = *entries_.emplace_back(std::make_unique<Entry>(owner, std::move(routine), ++started_));
     Resume(entry);
     return RoutineHandle(entry);
 }
@@ -74,6 +79,7 @@ void RoutineScheduler::Suspend(Wait wait, std::coroutine_handle<> resumeAt) {
     current_->waitingSince = Time::StepCount();
     current_->wait = std::move(wait);
     current_->resumeAt = resumeAt;
+    if (current_->wait.kind == Wait::Kind::EndOfStep) endOfStep_.push_back(current_);
 }
 
 void RoutineScheduler::Disown(Component& owner) {
@@ -96,10 +102,14 @@ void RoutineScheduler::Step() {
 }
 
 void RoutineScheduler::EndStep() {
-    for (std::size_t i = 0, count = entries_.size(); i < count; ++i) {
-        Entry& entry = *entries_[i];
-        if (entry.wait.kind == Wait::Kind::EndOfStep && entry.IsLive()) Resume(entry);
+    // Those that begin to wait meanwhile go on at the end of the next step. No entry is freed before the
+    // sweep that follows.
+    std::swap(ending_, endOfStep_);
+    std::ranges::sort(ending_, {}, &Entry::serial);
+    for (Entry* entry : ending_) {
+        if (entry->wait.kind == Wait::Kind::EndOfStep && entry->IsLive()) Resume(*entry);
     }
+    ending_.clear();
 }
 
 void RoutineScheduler::Sweep() {

@@ -36,6 +36,9 @@ private:
     void Resume(Entry& entry);
 
     std::vector<std::unique_ptr<Entry>> entries_;
+    /// Those that wait for the end of the step, as they began to; and those being resumed there.
+    std::vector<Entry*> endOfStep_, ending_;
+    std::uint64_t started_ = 0;
     Entry* current_ = nullptr;
 };
 
