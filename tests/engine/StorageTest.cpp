@@ -1,9 +1,16 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <functional>
 #include <optional>
+#include <thread>
 
 #include "engine/core/AppState.h"
 #include "engine/storage/DataFiles.h"
@@ -19,15 +26,18 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 using testing::ThrowsMessage;
 
-/// While it lives, no file can be written to.
+constexpr std::uintmax_t kMegabyte = 1 << 20;
+
+/// While it lives, no file can be written to past `mostBytes`.
 class FullDisk {
 public:
-    FullDisk() {
+    explicit FullDisk(std::uintmax_t mostBytes = 0) {
         getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit nothing{0, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
+        const rlimit limit{mostBytes, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
     }
     ~FullDisk() {
         setrlimit(RLIMIT_FSIZE, &before_);
@@ -38,6 +48,34 @@ private:
     rlimit before_;
     void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
+
+/// While it lives, what the engine logs goes to a file.
+class ErrorsToFile {
+public:
+    explicit ErrorsToFile(const std::string& path)
+        : file_(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600)) {
+        dup2(file_, STDERR_FILENO);
+    }
+    ~ErrorsToFile() {
+        dup2(standardError_, STDERR_FILENO);
+        close(standardError_);
+        close(file_);
+    }
+
+private:
+    int standardError_ = dup(STDERR_FILENO);
+    int file_;
+};
+
+/// Whether `isDone` comes true within a few seconds. It is asked over and over, so as to catch a moment.
+bool Soon(const std::function<bool()>& isDone) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!isDone()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
 
 class StorageTest : public testing::Test {
 protected:
@@ -57,6 +95,25 @@ protected:
         }
         scope.reset();
     }
+
+    /// Commits that many entries of a megabyte each, under names of their own. Four make the log long
+    /// enough to be folded into the file.
+    void FillTheLog(const std::string& name, int entries = 5) {
+        for (int entry = 0; entry < entries; ++entry) {
+            Preferences::SetString(name + std::to_string(entry), std::string(kMegabyte, 'a' + entry));
+            EXPECT_TRUE(Storage::Commit());
+        }
+    }
+
+    void ExpectFilled(const std::string& name, int entries = 5) {
+        for (int entry = 0; entry < entries; ++entry) {
+            EXPECT_EQ(Preferences::GetString(name + std::to_string(entry)),
+                      std::string(kMegabyte, 'a' + entry));
+        }
+    }
+
+    /// Grows only as the log is folded into it, or as the game closes.
+    std::uintmax_t DatabaseSize() const { return std::filesystem::file_size(folder.Path("preferences.db")); }
 
     TempFolder folder;
     std::optional<AppScope> scope;
@@ -181,6 +238,91 @@ TEST_F(StorageTest, RefusesAFolderThatIsTakenOrUnusable) {
     folder.Write("file", "");
     EXPECT_THAT([&] { Storage::Open(folder.Path("file/save")); },
                 ThrowsMessage<StorageError>(HasSubstr("file/save")));
+}
+
+TEST_F(StorageTest, ALongLogIsFoldedIntoTheFileWhileTheGamePlays) {
+    Restart();
+    const std::uintmax_t before = DatabaseSize();
+    FillTheLog("entry");
+    EXPECT_TRUE(Soon([&] { return DatabaseSize() >= before + 5 * kMegabyte; }));
+
+    Restart();
+    ExpectFilled("entry");
+    EXPECT_THAT(Storage::TakeNotices(), IsEmpty());
+}
+
+TEST_F(StorageTest, FilesCanBeSavedWhileTheLogIsBeingFolded) {
+    Restart();
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        const std::uintmax_t before = DatabaseSize();
+        FillTheLog("round " + std::to_string(round) + " entry");
+        EXPECT_TRUE(Soon([&] { return DatabaseSize() > before; }));  // The thread has begun to fold.
+        DataFiles::Write("claims.json", std::to_string(round));
+        EXPECT_TRUE(Storage::Commit());
+    }
+    EXPECT_THAT(Storage::TakeNotices(), IsEmpty());
+
+    Restart();
+    ExpectFilled("round 4 entry");
+    EXPECT_EQ(DataFiles::Read("claims.json"), "4");
+}
+
+TEST_F(StorageTest, AGameKilledWhileItFoldsTheLogKeepsAllItCommitted) {
+    const pid_t game = fork();
+    if (game == 0) {
+        Restart();
+        const std::uintmax_t before = DatabaseSize();
+        FillTheLog("entry");
+        Soon([&] { return DatabaseSize() > before; });
+        raise(SIGKILL);  // Most likely amid the fold.
+    }
+    waitpid(game, nullptr, 0);
+
+    Restart();
+    ExpectFilled("entry");
+    EXPECT_THAT(Storage::TakeNotices(), IsEmpty());
+}
+
+TEST_F(StorageTest, TheLogStaysShortWhenCommitsComeBackToBack) {
+    Restart();
+    // Each commit adds a page to the log, and the thread can't fold them all between two.
+    for (int frame = 0; frame < 12'000; ++frame) {
+        Preferences::SetInt("frame", frame);
+        Storage::Commit();
+    }
+    EXPECT_LT(std::filesystem::file_size(folder.Path("preferences.db-wal")), 24 * kMegabyte);
+}
+
+TEST_F(StorageTest, AFoldThatFindsTheDiskFullIsLoggedOnceAndTriedAgain) {
+    Restart();
+    FillTheLog("early");
+    DataFiles::Write("claims.json", "");
+    EXPECT_TRUE(Storage::Commit());  // Folds all, so that the next commit writes the log from its start.
+    {
+        const ErrorsToFile log(folder.Path("errors"));
+        {
+            // The log was as long before, so it takes these commits; the database takes no new page.
+            const FullDisk full(DatabaseSize());
+            FillTheLog("late", 4);
+            EXPECT_TRUE(Soon([&] { return folder.Read("errors").find("can't fold") != std::string::npos; }));
+            Preferences::SetInt("gold", 1);
+            EXPECT_TRUE(Storage::Commit());
+        }
+        const std::uintmax_t before = DatabaseSize();
+        Preferences::SetInt("gold", 2);
+        EXPECT_TRUE(Storage::Commit());
+        EXPECT_TRUE(Soon([&] { return DatabaseSize() >= before + 4 * kMegabyte; }));
+    }
+    const std::string errors = folder.Read("errors");
+    EXPECT_THAT(errors, StartsWith("error: can't fold"));
+    EXPECT_EQ(std::ranges::count(errors, '\n'), 1);
+    EXPECT_THAT(Storage::TakeNotices(), IsEmpty());
+
+    Restart();
+    ExpectFilled("early");
+    ExpectFilled("late", 4);
+    EXPECT_EQ(Preferences::GetInt("gold"), 2);
 }
 
 TEST_F(StorageTest, ALogKeepsItsLatestLinesWithinItsBound) {

@@ -51,6 +51,7 @@ PreferenceDatabase::PreferenceDatabase(std::string path) : path_(std::move(path)
         "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
     put_ = Prepare("INSERT OR REPLACE INTO preferences (key, value) VALUES (?, ?)");
     remove_ = Prepare("DELETE FROM preferences WHERE key = ?");
+    checkpointer_.emplace(connection, path_);
 }
 
 std::vector<std::pair<std::string, PreferenceValue>> PreferenceDatabase::ReadAll() {
@@ -73,7 +74,10 @@ void PreferenceDatabase::Write(std::span<const PreferenceChange> changes) {
     }
 }
 
+// Folding the log syncs it first. The checkpointer's thread would make this fold busy, so it waits for that
+// one to end: files change seldom, and an error here is the caller's to hear.
 void PreferenceDatabase::Sync() {
+    const auto held = checkpointer_->Hold();
     Check(sqlite3_wal_checkpoint(connection_.get(), nullptr));
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/storage/Checkpointer.h"
 #include "engine/storage/Preferences.h"
 
 struct sqlite3;
@@ -44,6 +46,8 @@ private:
     std::unique_ptr<sqlite3, Release> connection_;
     Statement put_;
     Statement remove_;
+    // Last, so that its thread has stopped and its connection closed when this one closes.
+    std::optional<Checkpointer> checkpointer_;
 };
 
 }  // namespace redoubt
