@@ -17,6 +17,12 @@ std::vector<std::string> TakeJournal() {
     return std::exchange(AppState<Journal>().lines, {});
 }
 
+/// Says when the routine that holds it is freed.
+struct Farewell {
+    std::string name;
+    ~Farewell() { AppState<Journal>().lines.push_back(name + " freed"); }
+};
+
 class Witness : public Component {
 public:
     void Note(const std::string& what) { AppState<Journal>().lines.push_back(node.Name() + " " + what); }
@@ -40,6 +46,10 @@ public:
     Routine CallThrow() {
         co_await Throw();
         ++ticks;
+    }
+    Routine Linger(std::string name) {
+        const Farewell farewell{std::move(name)};
+        for (;;) co_await NextFrame();
     }
 
     int ticks = 0;
@@ -91,6 +101,25 @@ TEST_F(Scene, ARoutineEndsWithItsNodeOrItsException) {
     EXPECT_EQ(witness.ticks, 0);
     EXPECT_FALSE(failing.IsRunning());
     EXPECT_THAT(Failures::Take(), ElementsAre("inner"));
+}
+
+TEST_F(Scene, AStoppedOrOrphanedRoutineIsFreedAtTheEndOfTheStep) {
+    auto& kept = root.AddChild("kept").Add<Witness>();
+    auto& doomed = root.AddChild("doomed").Add<Witness>();
+    const RoutineHandle stopped = kept.Run(kept.Linger("stopped"));
+    kept.Run(kept.Linger("running"));
+    doomed.Run(doomed.Linger("orphan"));
+    Engine::Step();
+    TakeJournal();
+
+    stopped.Stop();
+    Engine::Step();
+    EXPECT_THAT(TakeJournal(), ElementsAre("stopped freed"));
+    doomed.node.Destroy();
+    Engine::Step();
+    EXPECT_THAT(TakeJournal(), testing::Contains("orphan freed"));
+    Engine::Step();
+    EXPECT_THAT(TakeJournal(), testing::Not(testing::Contains("running freed")));
 }
 
 TEST_F(Scene, AHeldBackSceneWaitsAndASingleLoadReplacesTheOthers) {

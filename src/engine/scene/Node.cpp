@@ -39,7 +39,7 @@ const Node::Construction& Node::Construction::Current() {
     return *current;
 }
 
-Node::Node(std::string name, Node* parent) : name_(std::move(name)), parent_(parent) {}
+Node::Node(std::string name, Node* parent) : parent_(parent), name_(std::move(name)) {}
 
 Node::~Node() {
     // In the reverse order of construction, so that no component outlives what it refers to.

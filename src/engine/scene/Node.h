@@ -129,16 +129,22 @@ public:
     void SetWorldPosition(Vec2 point);
     void SetScale(float uniform) { scale = {uniform, uniform}; }
 
+    // What a walk up the tree reads of each node lies together, at its start.
     Vec2 position{0, 0};
+    /// Where the interface's layout put this node's centre, from its parent's centre.
+    Vec2 place{0, 0};
     Vec2 scale{1, 1};
     /// In degrees.
     float rotation = 0;
+
+private:
+    Node* parent_;
+
+public:
     /// Multiplies the opacity of all that this node and those below it draw.
     float opacity = 1;
     std::string tag;
 
-    /// Where the interface's layout put this node's centre, from its parent's centre.
-    Vec2 place{0, 0};
     /// The node's rectangle, if it is part of the interface.
     Widget* widget = nullptr;
     /// The layout that made this node, for error messages.
@@ -155,7 +161,6 @@ private:
     [[noreturn]] void FailMissing(const std::type_info& type) const;
 
     std::string name_;
-    Node* parent_;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool active_ = false, activeInTree_ = false, destroyed_ = false;

@@ -109,9 +109,7 @@ public:
     explicit RoutineHandle(RunningRoutine& routine) : routine_(routine) {}
 
     bool IsRunning() const { return routine_ && !routine_->stopped; }
-    void Stop() const {
-        if (routine_) routine_->stopped = true;
-    }
+    void Stop() const;
     Wait operator co_await() const {
         return Until([self = *this] { return !self.IsRunning(); });
     }

@@ -82,10 +82,22 @@ void RoutineScheduler::Suspend(Wait wait, std::coroutine_handle<> resumeAt) {
     if (current_->wait.kind == Wait::Kind::EndOfStep) endOfStep_.push_back(current_);
 }
 
+void RoutineHandle::Stop() const {
+    if (!routine_) return;
+    routine_->stopped = true;
+    RoutineScheduler::NoteEnded();
+}
+
 void RoutineScheduler::Disown(Component& owner) {
     for (Entry* entry = std::exchange(owner.routines_, nullptr); entry; entry = entry->nextOfOwner) {
         entry->owner = nullptr;
     }
+    NoteEnded();
+}
+
+void RoutineScheduler::NoteEnded() {
+    // Also while the app ends, when the scheduler may be gone already.
+    if (RoutineScheduler* scheduler = FindAppState<RoutineScheduler>()) scheduler->anyEnded_ = true;
 }
 
 void RoutineScheduler::Step() {
@@ -96,6 +108,7 @@ void RoutineScheduler::Step() {
             if (entry.IsLive() && entry.IsDue()) Resume(entry);
         } catch (const std::exception& error) {
             entry.stopped = true;
+            anyEnded_ = true;
             Failures::Record(error);
         }
     }
@@ -113,6 +126,8 @@ void RoutineScheduler::EndStep() {
 }
 
 void RoutineScheduler::Sweep() {
+    // With a large crowd, a look at every routine is a fetch of each from memory.
+    if (!std::exchange(anyEnded_, false)) return;
     std::erase_if(entries_, [](const auto& entry) { return !entry->IsLive(); });
 }
 
@@ -123,6 +138,7 @@ void RoutineScheduler::Resume(Entry& entry) {
 
     if (!entry.routine.frame_.done()) return;
     entry.stopped = true;
+    anyEnded_ = true;
     Guarded([&] { entry.routine.await_resume(); });
 }
 

@@ -31,14 +31,18 @@ public:
 
 private:
     friend class Component;
+    friend class RoutineHandle;
     struct Entry;
 
     void Resume(Entry& entry);
+    static void NoteEnded();
 
     std::vector<std::unique_ptr<Entry>> entries_;
     /// Those that wait for the end of the step, as they began to; and those being resumed there.
     std::vector<Entry*> endOfStep_, ending_;
     std::uint64_t started_ = 0;
+    /// Whether a routine may have ended since the last sweep.
+    bool anyEnded_ = false;
     Entry* current_ = nullptr;
 };
 
