@@ -104,6 +104,22 @@ TEST_F(PhysicsTest, ABeamTurnsWithItsNodeAndWidensTowardItsEnd) {
     EXPECT_THAT(beam.Take(), ElementsAre("enter besideTip"));
 }
 
+TEST_F(PhysicsTest, AColliderDestroyedWhileLiveIsFoundNoMore) {
+    // A tree of its own, which nothing switches off before it goes, as when the app ends.
+    auto loose = std::make_unique<Node>("loose", nullptr);
+    Layout::Define("loose", "<node name='gone'><CircleCollider radius='0.5' layer='enemies'/></node>");
+    Layout::Instantiate("loose", *loose);
+    loose->SetActive(true);
+    Enemy("kept");
+    EXPECT_EQ(Physics::OverlapCircle({0, 0}, 1, LayerMask::Named("enemies")).size(), 2u);
+
+    loose.reset();
+    const std::vector<Collider*> found = Physics::OverlapCircle({0, 0}, 1, LayerMask::Named("enemies"));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->node.Name(), "kept");
+    Engine::Step();
+}
+
 TEST_F(PhysicsTest, AQueryFindsTheLiveCirclesOfItsLayersOldestFirst) {
     Enemy("edge", {2.4f, 0});
     Enemy("outside", {2.6f, 0});

@@ -45,12 +45,9 @@ public:
     }
     Handle(T& object) : Handle(&object) {}
 
-    /// Asks the cache to fetch what `Get` will read, whether or not the object is still there.
-    void Prefetch() const {
-        __builtin_prefetch(slot_);
-        __builtin_prefetch(object_);
-    }
     T* Get() const { return slot_ && *slot_ == generation_ ? object_ : nullptr; }
+    /// The object, for a caller that knows by other means that it still lives.
+    T* Unchecked() const { return object_; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }

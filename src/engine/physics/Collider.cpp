@@ -11,6 +11,12 @@ namespace redoubt {
 REGISTER_COMPONENT(CircleCollider);
 REGISTER_COMPONENT(BeamCollider);
 
+Collider::~Collider() {
+    // Switched off first as a rule; otherwise, as the app ends, or for a node destroyed at once.
+    if (!IsLive()) return;
+    if (Physics* physics = FindAppState<Physics>()) physics->Forget(*this);
+}
+
 void Collider::SetOn(bool on) {
     on_ = on;
     Refresh();

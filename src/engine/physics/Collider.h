@@ -38,6 +38,7 @@ public:
 
 protected:
     explicit Collider(LayerMask layers = {}) : layers_(layers) {}
+    ~Collider() override;
 
 private:
     friend class Physics;
@@ -52,6 +53,7 @@ private:
     bool on_ = Settings().Bool("on", true);
     std::vector<TriggerListener*> listeners_;
     std::uint32_t life_ = 0;
+    std::uint32_t seat_ = 0;
     int contacts_ = 0;
 };
 

@@ -38,10 +38,11 @@ void Physics::ForEachTouching(const Shape& shape, LayerMask layers, const Found&
 
 std::vector<Collider*> Physics::OverlapCircle(Vec2 centre, float radius, LayerMask layers) {
     std::vector<Collider*> found;
-    AppState<Physics>().ForEachTouching({centre, radius}, layers, [&found](const Party& party) {
-        if (!party.IsLive()) return;
+    const Physics& physics = AppState<Physics>();
+    physics.ForEachTouching({centre, radius}, layers, [&](const Party& party) {
+        if (!physics.IsLive(party)) return;
         if (found.empty()) found.reserve(kUsualCatch);
-        found.push_back(party.collider.Get());
+        found.push_back(&party.Live());
     });
     return found;
 }
@@ -56,7 +57,7 @@ void Physics::Step() {
     // Handlers may switch colliders on and off, but neither list of contacts changes its length meanwhile.
     for (Contact& contact : previous_) End(contact);
     for (Contact& contact : contacts_) {
-        if (!contact.older.IsLive() || !contact.younger.IsLive()) continue;
+        if (!IsLive(contact.older) || !IsLive(contact.younger)) continue;
         if (!contact.begun) {
             Begin(contact);
             continue;
@@ -68,7 +69,14 @@ void Physics::Step() {
 
 void Physics::Add(Collider& collider) {
     collider.life_ = ++lives_;
-    const Party party{collider, collider.life_};
+    if (emptySeats_.empty()) {
+        emptySeats_.push_back(static_cast<std::uint32_t>(lifeInSeat_.size()));
+        lifeInSeat_.push_back(0);
+    }
+    collider.seat_ = emptySeats_.back();
+    emptySeats_.pop_back();
+    lifeInSeat_[collider.seat_] = collider.life_;
+    const Party party{collider, collider.life_, collider.seat_};
     if (!collider.touches_.IsEmpty()) sensors_.push_back(party);
 
     for (int index = 0; index < LayerMask::kMostLayers; ++index) {
@@ -79,8 +87,15 @@ void Physics::Add(Collider& collider) {
     }
 }
 
+void Physics::Forget(Collider& collider) {
+    lifeInSeat_[collider.seat_] = 0;
+    emptySeats_.push_back(collider.seat_);
+    collider.life_ = 0;
+}
+
 void Physics::Remove(Collider& collider) {
-    const std::uint32_t life = std::exchange(collider.life_, 0);
+    const std::uint32_t life = collider.life_;
+    Forget(collider);
     if (collider.contacts_ == 0) return;
     for (std::vector<Contact>* list : {&previous_, &contacts_}) {
         for (Contact& contact : *list) {
@@ -90,18 +105,18 @@ void Physics::Remove(Collider& collider) {
 }
 
 void Physics::PlaceCircles() {
-    std::erase_if(sensors_, [](const Party& party) { return !party.IsLive(); });
+    std::erase_if(sensors_, [this](const Party& party) { return !IsLive(party); });
     for (Layer& layer : layers_) {
         // One pass, because fetching each collider is what a large crowd pays most for; asking for the ones a
         // little ahead lets those fetches overlap.
         std::size_t kept = 0;
         for (std::size_t i = 0; i < layer.parties.size(); ++i) {
             if (i + kFetchAhead < layer.parties.size()) {
-                layer.parties[i + kFetchAhead].collider.Prefetch();
+                __builtin_prefetch(layer.parties[i + kFetchAhead].collider.Unchecked());
             }
             const Party& party = layer.parties[i];
-            if (!party.IsLive()) continue;
-            const Shape shape = party.collider->WorldShape();
+            if (!IsLive(party)) continue;
+            const Shape shape = party.Live().WorldShape();
             layer.circles[kept] = {shape.centre, shape.radius};
             // Copying a party onto itself would make the processor wait for the copy's first half.
             if (kept != i) layer.parties[kept] = party;
@@ -115,7 +130,7 @@ void Physics::PlaceCircles() {
 void Physics::FindContacts() {
     contacts_.clear();
     for (const Party& sensor : sensors_) {
-        ForEachTouching(sensor.collider->WorldShape(), sensor.collider->touches_, [&](const Party& other) {
+        ForEachTouching(sensor.Live().WorldShape(), sensor.Live().touches_, [&](const Party& other) {
             if (sensor.life < other.life) contacts_.push_back({sensor, other});
             if (other.life < sensor.life) contacts_.push_back({other, sensor});
         });
@@ -155,7 +170,7 @@ void Physics::End(Contact& contact) {
 
 void Physics::Tell(const Party& party, Hook hook, const Party& other) {
     for (TriggerListener* listener : party.collider->listeners_) {
-        if (!party.IsLive() || !party.collider->node.IsActiveInTree()) return;
+        if (!IsLive(party) || !party.Live().node.IsActiveInTree()) return;
         Guarded([&] { (listener->*hook)(*other.collider); });
     }
 }

@@ -26,8 +26,11 @@ private:
     struct Party {
         Handle<Collider> collider;
         std::uint32_t life;
+        /// Where the collider's life is kept while it lasts.
+        std::uint32_t seat;
 
-        bool IsLive() const { return collider && collider->life_ == life; }
+        /// Only for a live one.
+        Collider& Live() const { return *collider.Unchecked(); }
     };
 
     struct Circle {
@@ -51,13 +54,18 @@ private:
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    /// Ends the collider's life at once, without a word to anyone: it is being destroyed.
+    void Forget(Collider& collider);
+    // A crowd's colliders lie all over memory: their lives are kept together here, so that telling which
+    // parties are live reads no collider.
+    bool IsLive(const Party& party) const { return lifeInSeat_[party.seat] == party.life; }
 
     void PlaceCircles();
     void FindContacts();
     void CarryOverContacts();
     void Begin(Contact& contact);
     void End(Contact& contact);
-    static void Tell(const Party& party, Hook hook, const Party& other);
+    void Tell(const Party& party, Hook hook, const Party& other);
 
     template <class Found>
     void ForEachTouching(const Shape& shape, LayerMask layers, const Found& found) const;
@@ -66,6 +74,9 @@ private:
     std::vector<Party> sensors_;
     std::vector<Contact> contacts_, previous_;  // Sorted by key.
     std::uint32_t lives_ = 0;
+    /// The life of the collider in each seat, or 0 while it is empty; and the seats that are.
+    std::vector<std::uint32_t> lifeInSeat_;
+    std::vector<std::uint32_t> emptySeats_;
 };
 
 }  // namespace redoubt
