@@ -11,6 +11,7 @@
 #include "battle/enemies/EnemyCrowd.h"
 #include "battle/flow/GamePlayManager.h"
 #include "battle/tower/TowerCtrl.h"
+#include "engine/core/ObjectArena.h"
 #include "framework/time/TimeGame.h"
 #include "rules/bots/BotCtrl.h"
 #include "rules/weapons/UltimateWeaponCtrl.h"
@@ -157,7 +158,8 @@ void FullArsenalMemory(benchmark::State& state) {
             const std::string at = "_at_" + std::to_string(minutes) + "_min";
             state.counters["MB" + at] = ResidentMegabytes();
             // What is in use, apart from what the allocator keeps for later.
-            state.counters["heap_MB" + at] = static_cast<double>(mallinfo2().uordblks) / 1e6;
+            state.counters["heap_MB" + at] =
+                static_cast<double>(mallinfo2().uordblks + ObjectArena::BytesInUse()) / 1e6;
             state.counters["enemies" + at] = static_cast<double>(EnemyCrowd::instance()->Enemies().size());
         }
     }

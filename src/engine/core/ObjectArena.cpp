@@ -30,6 +30,7 @@ struct Arena {
     std::array<FreeSlot*, kClasses> free{};
     std::byte* next = nullptr;
     std::byte* end = nullptr;
+    std::size_t inUse = 0;
 };
 
 /// Never freed: objects may still end while the program exits.
@@ -64,10 +65,11 @@ bool KeptHere(std::size_t size) {
 void* Allocate(std::size_t size) {
     if (!KeptHere(size)) return ::operator new(size);
     Arena& arena = TheArena();
+    const std::size_t rounded = (ClassOf(size) + 1) * kStep;
+    arena.inUse += rounded;
     FreeSlot*& reused = arena.free[ClassOf(size)];
     if (reused) return std::exchange(reused, reused->next);
 
-    const std::size_t rounded = (ClassOf(size) + 1) * kStep;
     if (static_cast<std::size_t>(arena.end - arena.next) < rounded) {
         arena.next = NewBlock();
         arena.end = arena.next + kBlock;
@@ -78,8 +80,14 @@ void* Allocate(std::size_t size) {
 void Release(void* memory, std::size_t size) noexcept {
     if (!memory) return;
     if (!KeptHere(size)) return ::operator delete(memory);
-    FreeSlot*& reused = TheArena().free[ClassOf(size)];
+    Arena& arena = TheArena();
+    arena.inUse -= (ClassOf(size) + 1) * kStep;
+    FreeSlot*& reused = arena.free[ClassOf(size)];
     reused = new (memory) FreeSlot{reused};
+}
+
+std::size_t BytesInUse() {
+    return TheArena().inUse;
 }
 
 }  // namespace redoubt::ObjectArena

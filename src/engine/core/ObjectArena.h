@@ -25,6 +25,8 @@ inline constexpr bool kInUse = true;
 void* Allocate(std::size_t size);
 /// `size` is the one that it was allocated with.
 void Release(void* memory, std::size_t size) noexcept;
+/// What the objects kept here take up, apart from the room kept for later ones.
+std::size_t BytesInUse();
 
 }  // namespace ObjectArena
 }  // namespace redoubt
