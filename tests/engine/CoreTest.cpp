@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/AppState.h"
 #include "engine/core/Failures.h"
@@ -34,6 +35,12 @@ struct Odder : Object {
 struct Large : Object {
     char bytes[ObjectArena::kLargest];
 };
+struct alignas(64) Lined : Object {
+    char bytes[1700];
+};
+struct Unlined : Object {
+    char bytes[sizeof(Lined) - sizeof(Object)];
+};
 
 TEST(ObjectArena, PlacesObjectsSideBySideAndReusesTheirRoom) {
     if (!ObjectArena::kInUse) GTEST_SKIP() << "objects come from the general heap in this build";
@@ -53,6 +60,15 @@ TEST(ObjectArena, PlacesObjectsSideBySideAndReusesTheirRoom) {
     second.reset();
     EXPECT_NE(address(std::make_unique<Odd>()), freed) << "only an object of the same size reuses it";
     EXPECT_EQ(address(std::make_unique<Odder>()), freed);
+
+    // One of the same size that happens to lie off a cache line leaves room that a lined one may not take.
+    std::vector<std::unique_ptr<Unlined>> unlined(4);
+    for (auto& object : unlined) object = std::make_unique<Unlined>();
+    std::erase_if(unlined, [&](const auto& object) { return address(object) % 64 == 0; });
+    ASSERT_FALSE(unlined.empty());
+    unlined.clear();
+    const auto lined = std::make_unique<Lined>();
+    EXPECT_EQ(address(lined) % 64, 0u);
 }
 
 TEST(AppState, StartsAfreshInEveryScope) {

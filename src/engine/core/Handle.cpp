@@ -36,6 +36,14 @@ void Object::operator delete(void* memory, std::size_t size) noexcept {
     ObjectArena::Release(memory, size);
 }
 
+void* Object::operator new(std::size_t size, std::align_val_t alignment) {
+    return ObjectArena::Allocate(size, static_cast<std::size_t>(alignment));
+}
+
+void Object::operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept {
+    ObjectArena::Release(memory, size, static_cast<std::size_t>(alignment));
+}
+
 Object::~Object() {
     ++*generation_;
     AllGenerations().unused.push_back(generation_);

@@ -18,13 +18,8 @@ public:
     /// Each object, of whatever class, is placed by the `ObjectArena`.
     static void* operator new(std::size_t size);
     static void operator delete(void* memory, std::size_t size) noexcept;
-    // An object that asks for more than the usual alignment is rare: it comes from the general heap.
-    static void* operator new(std::size_t size, std::align_val_t alignment) {
-        return ::operator new(size, alignment);
-    }
-    static void operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept {
-        ::operator delete(memory, size, alignment);
-    }
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* memory, std::size_t size, std::align_val_t alignment) noexcept;
 
 private:
     template <class>

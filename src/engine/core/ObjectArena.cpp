@@ -10,13 +10,6 @@
 namespace redoubt::ObjectArena {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-/// The address sanitizer catches overruns and uses after the end only in memory of the general heap.
-constexpr bool kArranged = true;
-#else
-constexpr bool kArranged = true;
-#endif
-
 constexpr std::size_t kStep = alignof(std::max_align_t);
 constexpr std::size_t kClasses = kLargest / kStep;
 /// The size of a huge page, so that a block can be one.
@@ -28,6 +21,8 @@ struct FreeSlot {
 
 struct Arena {
     std::array<FreeSlot*, kClasses> free{};
+    /// Of the objects that begin on a cache line.
+    std::array<FreeSlot*, kClasses> freeLines{};
     std::byte* next = nullptr;
     std::byte* end = nullptr;
     std::size_t inUse = 0;
@@ -60,29 +55,50 @@ bool KeptHere(std::size_t size) {
     return kInUse && size > 0 && size <= kLargest;
 }
 
+/// Any alignment between the usual one and a cache line's is served as a line's, so that each list holds one.
+std::size_t LineOrStep(std::size_t alignment) {
+    return alignment > kStep ? kLine : kStep;
+}
+
 }  // namespace
 
 void* Allocate(std::size_t size) {
-    if (!KeptHere(size)) return ::operator new(size);
+    return Allocate(size, kStep);
+}
+
+void* Allocate(std::size_t size, std::size_t alignment) {
+    if (!KeptHere(size) || alignment > kLine) return ::operator new(size, std::align_val_t(alignment));
+    alignment = LineOrStep(alignment);
     Arena& arena = TheArena();
-    const std::size_t rounded = (ClassOf(size) + 1) * kStep;
+    const std::size_t rounded = (size + alignment - 1) / alignment * alignment;
     arena.inUse += rounded;
-    FreeSlot*& reused = arena.free[ClassOf(size)];
+    FreeSlot*& reused = (alignment > kStep ? arena.freeLines : arena.free)[ClassOf(rounded)];
     if (reused) return std::exchange(reused, reused->next);
 
-    if (static_cast<std::size_t>(arena.end - arena.next) < rounded) {
+    const std::size_t gap =
+        (alignment - reinterpret_cast<std::uintptr_t>(arena.next) % alignment) % alignment;
+    if (static_cast<std::size_t>(arena.end - arena.next) < gap + rounded) {
         arena.next = NewBlock();
         arena.end = arena.next + kBlock;
+    } else {
+        arena.next += gap;
     }
     return std::exchange(arena.next, arena.next + rounded);
 }
 
 void Release(void* memory, std::size_t size) noexcept {
+    Release(memory, size, kStep);
+}
+
+void Release(void* memory, std::size_t size, std::size_t alignment) noexcept {
     if (!memory) return;
-    if (!KeptHere(size)) return ::operator delete(memory);
+    if (!KeptHere(size) || alignment > kLine)
+        return ::operator delete(memory, size, std::align_val_t(alignment));
+    alignment = LineOrStep(alignment);
     Arena& arena = TheArena();
-    arena.inUse -= (ClassOf(size) + 1) * kStep;
-    FreeSlot*& reused = arena.free[ClassOf(size)];
+    const std::size_t rounded = (size + alignment - 1) / alignment * alignment;
+    arena.inUse -= rounded;
+    FreeSlot*& reused = (alignment > kStep ? arena.freeLines : arena.free)[ClassOf(rounded)];
     reused = new (memory) FreeSlot{reused};
 }
 

@@ -22,9 +22,14 @@ inline constexpr bool kInUse = false;
 inline constexpr bool kInUse = true;
 #endif
 
+/// The largest alignment kept here, that of a cache line.
+inline constexpr std::size_t kLine = 64;
+
 void* Allocate(std::size_t size);
-/// `size` is the one that it was allocated with.
+void* Allocate(std::size_t size, std::size_t alignment);
+/// `size` and `alignment` are those that it was allocated with.
 void Release(void* memory, std::size_t size) noexcept;
+void Release(void* memory, std::size_t size, std::size_t alignment) noexcept;
 /// What the objects kept here take up, apart from the room kept for later ones.
 std::size_t BytesInUse();
 

@@ -16,9 +16,10 @@ constexpr std::size_t kFetchAhead = 8;
 
 }  // namespace
 
-// What every step asks of an entry comes first. An entry lies in the object arena, beside the frame of its
-// routine and the component that started it.
-struct RoutineScheduler::Entry : RunningRoutine {
+// What every step asks of an entry comes first, and an entry begins a cache line, so that a step reads at
+// most two lines of it. It lies in the object arena, beside the frame of its routine and the component that
+// started it.
+struct alignas(64) RoutineScheduler::Entry : RunningRoutine {
     Entry(Component& component, Routine started, std::uint64_t number)
         : owner(&component), serial(number), routine(std::move(started)) {
         nextOfOwner = std::exchange(component.routines_, this);
