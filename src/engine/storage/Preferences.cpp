@@ -13,13 +13,9 @@ struct KeptHash {
     std::size_t operator()(const PreferenceKey& key) const noexcept { return key.hash; }
 };
 
-/// Numbers every value that an entry has had, in whichever store: no two are the same.
-std::uint64_t lastRevision = 0;
-
 struct Entry {
     std::optional<PreferenceValue> value;  // Empty once deleted.
     bool isChanged = false;
-    std::uint64_t revision = ++lastRevision;
 };
 
 using Entries = std::unordered_map<PreferenceKey, Entry, KeptHash>;
@@ -37,7 +33,6 @@ struct Store {
         Entry& entry = item.second;
         if (entry.value == value) return;
         entry.value = std::move(value);
-        entry.revision = ++lastRevision;
         if (!std::exchange(entry.isChanged, true)) changed.push_back(&item);
     }
 };
@@ -75,10 +70,6 @@ const PreferenceValue* Preferences::Find(const PreferenceKey& key) {
     return entry.value ? &*entry.value : nullptr;
 }
 
-std::uint64_t Preferences::Revision(const PreferenceKey& key) {
-    return ItemOf(key).second.revision;
-}
-
 int Preferences::GetInt(const PreferenceKey& key, int fallback) {
     return Get<int>(key, fallback);
 }
@@ -108,9 +99,7 @@ void Preferences::Load(PreferenceKey key, PreferenceValue value) {
     // A key read before the save was loaded has left an empty entry behind; one written since keeps its
     // value.
     Entry& entry = AppState<Store>().entries.try_emplace(std::move(key)).first->second;
-    if (entry.value || entry.isChanged) return;
-    entry.value = std::move(value);
-    entry.revision = ++lastRevision;
+    if (!entry.value && !entry.isChanged) entry.value = std::move(value);
 }
 
 std::vector<std::pair<std::string, PreferenceValue>> Preferences::All() {

@@ -46,9 +46,6 @@ public:
     static bool HasKey(const PreferenceKey& key) { return Find(key) != nullptr; }
     /// The entry, valid until it is next written, or null.
     static const PreferenceValue* Find(const PreferenceKey& key);
-    /// Changes whenever the entry does, to tell whether what was made of its value still holds. No two
-    /// values of any entry, in any run, share one.
-    static std::uint64_t Revision(const PreferenceKey& key);
 
     static int GetInt(const PreferenceKey& key, int fallback = 0);
     static float GetFloat(const PreferenceKey& key, float fallback = 0);

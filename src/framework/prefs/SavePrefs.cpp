@@ -22,14 +22,8 @@ std::string SavePrefs::GetString(const PreferenceKey& key, std::string_view fall
 }
 
 std::optional<float> SavePrefs::FindNumber(const NumberKey& key) {
-    // A stat is read many times a frame, and written seldom: each value is decoded once.
-    const std::uint64_t revision = Preferences::Revision(key.encoded);
-    if (revision != key.numberRevision_) {
-        const auto* text = std::get_if<std::string>(Preferences::Find(key.encoded));
-        key.number_ = text ? EncodingData::Decode(*text) : std::nullopt;
-        key.numberRevision_ = revision;
-    }
-    return key.number_;
+    const auto* text = std::get_if<std::string>(Preferences::Find(key.encoded));
+    return text ? EncodingData::Decode(*text) : std::nullopt;
 }
 
 void SavePrefs::SetFloat(const NumberKey& key, float value) {

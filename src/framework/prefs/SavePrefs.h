@@ -17,13 +17,6 @@ struct NumberKey {
 
     PreferenceKey plain;
     PreferenceKey encoded;
-
-private:
-    friend class SavePrefs;
-
-    /// The number last read under the encoded key, and the revision of the entry that it was read from.
-    mutable std::optional<float> number_;
-    mutable std::uint64_t numberRevision_ = 0;
 };
 
 /// Typed access to the preferences. A number is stored as a scrambled 32-bit float under its encoded key, so
