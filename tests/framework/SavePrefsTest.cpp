@@ -40,8 +40,8 @@ TEST_F(SavePrefsTest, IntegersAreFloatsCutTowardZero) {
 }
 
 TEST_F(SavePrefsTest, APlainNumberServesAsTheDefault) {
-    const NumberKey key =
-        "key";  // Kept, as the game keeps its keys, so that it reads what it decoded before.
+    // Kept, as the game keeps its keys, so that it finds its entry again through writes and a deletion.
+    const NumberKey key = "key";
     EXPECT_EQ(SavePrefs::GetInt(key, 1), 1);
     Preferences::SetInt(key.plain, 5);
     EXPECT_EQ(SavePrefs::GetInt(key, 1), 5);

@@ -51,14 +51,27 @@ std::byte* NewBlock() {
     return block;
 }
 
-bool KeptHere(std::size_t size) {
-    return kInUse && size > 0 && size <= kLargest;
-}
-
 /// Any alignment between the usual one and a cache line's is served as a line's, so that each list holds one.
 std::size_t LineOrStep(std::size_t alignment) {
     return alignment > kStep ? kLine : kStep;
 }
+
+/// Where an object of that size and alignment has its room here, if it does.
+struct Room {
+    Room(std::size_t size, std::size_t asked)
+        : kept(kInUse && size > 0 && size <= kLargest && asked <= kLine),
+          alignment(LineOrStep(asked)),
+          rounded((size + alignment - 1) / alignment * alignment) {}
+
+    /// The free rooms of that length and alignment.
+    FreeSlot*& FreeList(Arena& arena) const {
+        return (alignment > kStep ? arena.freeLines : arena.free)[ClassOf(rounded)];
+    }
+
+    bool kept;
+    std::size_t alignment;
+    std::size_t rounded;
+};
 
 }  // namespace
 
@@ -67,23 +80,22 @@ void* Allocate(std::size_t size) {
 }
 
 void* Allocate(std::size_t size, std::size_t alignment) {
-    if (!KeptHere(size) || alignment > kLine) return ::operator new(size, std::align_val_t(alignment));
-    alignment = LineOrStep(alignment);
+    const Room room(size, alignment);
+    if (!room.kept) return ::operator new(size, std::align_val_t(alignment));
     Arena& arena = TheArena();
-    const std::size_t rounded = (size + alignment - 1) / alignment * alignment;
-    arena.inUse += rounded;
-    FreeSlot*& reused = (alignment > kStep ? arena.freeLines : arena.free)[ClassOf(rounded)];
+    arena.inUse += room.rounded;
+    FreeSlot*& reused = room.FreeList(arena);
     if (reused) return std::exchange(reused, reused->next);
 
     const std::size_t gap =
-        (alignment - reinterpret_cast<std::uintptr_t>(arena.next) % alignment) % alignment;
-    if (static_cast<std::size_t>(arena.end - arena.next) < gap + rounded) {
+        (room.alignment - reinterpret_cast<std::uintptr_t>(arena.next) % room.alignment) % room.alignment;
+    if (static_cast<std::size_t>(arena.end - arena.next) < gap + room.rounded) {
         arena.next = NewBlock();
         arena.end = arena.next + kBlock;
     } else {
         arena.next += gap;
     }
-    return std::exchange(arena.next, arena.next + rounded);
+    return std::exchange(arena.next, arena.next + room.rounded);
 }
 
 void Release(void* memory, std::size_t size) noexcept {
@@ -92,13 +104,11 @@ void Release(void* memory, std::size_t size) noexcept {
 
 void Release(void* memory, std::size_t size, std::size_t alignment) noexcept {
     if (!memory) return;
-    if (!KeptHere(size) || alignment > kLine)
-        return ::operator delete(memory, size, std::align_val_t(alignment));
-    alignment = LineOrStep(alignment);
+    const Room room(size, alignment);
+    if (!room.kept) return ::operator delete(memory, size, std::align_val_t(alignment));
     Arena& arena = TheArena();
-    const std::size_t rounded = (size + alignment - 1) / alignment * alignment;
-    arena.inUse -= rounded;
-    FreeSlot*& reused = (alignment > kStep ? arena.freeLines : arena.free)[ClassOf(rounded)];
+    arena.inUse -= room.rounded;
+    FreeSlot*& reused = room.FreeList(arena);
     reused = new (memory) FreeSlot{reused};
 }
 

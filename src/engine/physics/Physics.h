@@ -54,7 +54,8 @@ private:
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
-    /// Ends the collider's life at once, without a word to anyone: it is being destroyed.
+    /// Ends the collider's life and gives up its seat, without a word to anyone: `Remove` then ends its
+    /// contacts, while a collider being destroyed has none left to hear of it.
     void Forget(Collider& collider);
     // A crowd's colliders lie all over memory: their lives are kept together here, so that telling which
     // parties are live reads no collider.

@@ -57,16 +57,8 @@ struct PreferenceEntries {
     }
 };
 
-namespace {
-
-Entries::value_type& ItemOf(const PreferenceKey& key) {
-    return PreferenceEntries::ItemOf(key);
-}
-
-}  // namespace
-
 const PreferenceValue* Preferences::Find(const PreferenceKey& key) {
-    const Entry& entry = ItemOf(key).second;
+    const Entry& entry = PreferenceEntries::ItemOf(key).second;
     return entry.value ? &*entry.value : nullptr;
 }
 
@@ -83,7 +75,7 @@ std::string Preferences::GetString(const PreferenceKey& key, std::string_view fa
 }
 
 void Preferences::DeleteKey(const PreferenceKey& key) {
-    AppState<Store>().Write(ItemOf(key), std::nullopt);
+    AppState<Store>().Write(PreferenceEntries::ItemOf(key), std::nullopt);
 }
 
 void Preferences::DeleteAll() {
@@ -92,7 +84,7 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Set(const PreferenceKey& key, PreferenceValue value) {
-    AppState<Store>().Write(ItemOf(key), std::move(value));
+    AppState<Store>().Write(PreferenceEntries::ItemOf(key), std::move(value));
 }
 
 void Preferences::Load(PreferenceKey key, PreferenceValue value) {

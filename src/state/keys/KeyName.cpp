@@ -46,12 +46,10 @@ public:
     template <class Spell>
     const NumberKey& Find(const KeyIdentity& identity, Spell spell) {
         if (slots_.empty()) slots_.resize(kFirstSize);
-        std::size_t slot = HashOf(identity) & (slots_.size() - 1);
-        for (; slots_[slot].key; slot = (slot + 1) & (slots_.size() - 1)) {
-            if (slots_[slot].identity == identity) return *slots_[slot].key;
-        }
+        Slot& slot = SlotOf(identity);
+        if (slot.key) return *slot.key;
         const NumberKey& added = keys_.emplace_back(spell());
-        slots_[slot] = {identity, &added};
+        slot = {identity, &added};
         if (2 * keys_.size() > slots_.size()) Grow();
         return added;
     }
@@ -64,14 +62,19 @@ private:
         const NumberKey* key = nullptr;
     };
 
+    /// The slot that holds the identity, or the empty one where it belongs.
+    Slot& SlotOf(const KeyIdentity& identity) {
+        std::size_t slot = HashOf(identity) & (slots_.size() - 1);
+        while (slots_[slot].key && !(slots_[slot].identity == identity))
+            slot = (slot + 1) & (slots_.size() - 1);
+        return slots_[slot];
+    }
+
     void Grow() {
         std::vector<Slot> old(2 * slots_.size());
         std::swap(old, slots_);
         for (const Slot& kept : old) {
-            if (!kept.key) continue;
-            std::size_t slot = HashOf(kept.identity) & (slots_.size() - 1);
-            while (slots_[slot].key) slot = (slot + 1) & (slots_.size() - 1);
-            slots_[slot] = kept;
+            if (kept.key) SlotOf(kept.identity) = kept;
         }
     }
 
