@@ -2,6 +2,7 @@
 
 #include "battle/enemies/EnemyCrowd.h"
 #include "battle/waves/WaveRules.h"
+#include "engine/ui/ProgressBar.h"
 #include "framework/time/TimeGame.h"
 #include "rules/GameManager.h"
 #include "rules/TutorialCues.h"
@@ -51,6 +52,36 @@ TEST_F(WavesTest, AWaveHoldsWhatItsRowSaysAndTheNextFollowsWhenItIsCleared) {
     StartBattle(10);
     EXPECT_TRUE(Enemies().at(0)->takeDamage.isBoss());
     EXPECT_THAT(ClearWave(), ElementsAre(Pair(Normal, 23), Pair(Fast, 1), Pair(Tank, 1), Pair(Boss, 1)));
+}
+
+TEST_F(WavesTest, ASplitEnemysCopiesJoinItsWaveWhichEndsWithTheLastOfThem) {
+    FixStat(UpgraderID::health, 1e9f);
+    StartBattle(100, 1);
+    HoldFire();
+    const auto hasRipple = [] {
+        return std::ranges::any_of(Enemies(), [](const EnemyCtrl* enemy) { return enemy->Kind() == Ripple; });
+    };
+    // One fast enemy in five is a Ripple in this world; a wave that has none is cleared for the next.
+    for (int tries = 0; tries < 10; ++tries) {
+        ASSERT_TRUE(game.WaitUntil([] { return std::ssize(Enemies()) == Spawner().CountEnemies(); }, 10));
+        if (hasRipple()) break;
+        ClearWave();
+    }
+    ASSERT_TRUE(hasRipple());
+
+    const int wave = Battle().wavePlaying;
+    const auto& bar = game.Widgets("sliderWave").front()->Sibling<ProgressBar>();
+    const auto living = [] { return static_cast<int>(Enemies().size()); };
+    int onField = living(), all = onField;
+    while (onField > 0) {
+        Kill(*Enemies().front());
+        all += living() - onField + 1;
+        onField = living();
+        ASSERT_EQ(Spawner().CountEnemies(), onField);
+        EXPECT_FLOAT_EQ(bar.Value(), static_cast<float>(onField) / static_cast<float>(all));
+    }
+    EXPECT_GE(all, 78 + 30);
+    EXPECT_TRUE(game.WaitUntil([&] { return Battle().wavePlaying == wave + 1; }, 1));
 }
 
 TEST_F(WavesTest, FromTheFirstWave40OnEveryBattleIsMoreCrowded) {

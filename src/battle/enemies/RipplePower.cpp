@@ -5,6 +5,7 @@
 #include "battle/pool/PoolCtrl.h"
 #include "engine/core/Random.h"
 #include "engine/layout/ComponentTypes.h"
+#include "framework/events/EventDispatcher.h"
 
 namespace redoubt {
 namespace {
@@ -23,6 +24,7 @@ void RipplePower::TrySplit() {
             PoolCtrl::Take(Sibling<Object_Pool>().Tag(), node.position + Random::InsideUnitCircle()).node;
         copy.As<RipplePower>().BecomeCopyOf(*this);
     }
+    EventDispatcher::PostEvent(EventID::OnEnemySplit, kCopies);
 }
 
 void RipplePower::BecomeCopyOf(const RipplePower& parent) {

@@ -62,6 +62,7 @@ EnemyData& WaveSpawner::CreateBoss() {
 
 void WaveSpawner::OnStart() {
     EventDispatcher::AddEvent(EventID::OnEnemyKilled, this, &WaveSpawner::OnEnemyKilled);
+    EventDispatcher::AddEvent(EventID::OnEnemySplit, this, &WaveSpawner::OnEnemySplit);
     Run(SpawnEnemiesInGameNew());
 }
 
@@ -108,6 +109,11 @@ void WaveSpawner::FinishWave() {
 void WaveSpawner::OnEnemyKilled() {
     --countEnemies;
     ++countEnemiesKilled;
+}
+
+// A split enemy's copies belong to the wave that it came with, which lasts until the last of them dies.
+void WaveSpawner::OnEnemySplit(const EventPayload& copies) {
+    countEnemies += copies.As<int>();
 }
 
 std::vector<TypeMonster> WaveSpawner::ShuffledQueue() const {

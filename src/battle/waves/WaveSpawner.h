@@ -2,6 +2,7 @@
 
 #include "battle/waves/SpawnTable.h"
 #include "framework/actors/GameActor.h"
+#include "framework/events/EventPayload.h"
 
 namespace redoubt {
 
@@ -11,7 +12,7 @@ class EnemyData;
 /// arena's say how strong the enemies are and what a wave counts toward.
 class WaveSpawner : public GameActor {
 public:
-    /// The enemies of this wave whose death has not been reported yet.
+    /// The enemies of this wave, split copies included, whose death has not been reported yet.
     int CountEnemies() const { return countEnemies; }
 
     /// Spawns one enemy on the circle around the tower, with the stats of the wave being played.
@@ -48,6 +49,7 @@ private:
     Routine PlayWave();
     void FinishWave();
     void OnEnemyKilled();
+    void OnEnemySplit(const EventPayload& copies);
 
     std::vector<TypeMonster> ShuffledQueue() const;
     float GetTimeSpawn() const;

@@ -85,8 +85,9 @@ enum class EventID {
     OnChangeSongTheme,
     OnBotChallengeUnlock,
     OnX2BadgesEvent,
+    OnEnemySplit,  // int: the copies that it left in its place
 };
 
-constexpr int kEventCount = static_cast<int>(EventID::OnX2BadgesEvent) + 1;
+constexpr int kEventCount = static_cast<int>(EventID::OnEnemySplit) + 1;
 
 }  // namespace redoubt

@@ -13,6 +13,7 @@ class WaveInfoUI : public GameActor {
         EventDispatcher::AddEvent(EventID::OnRefreshUIWave, this, &WaveInfoUI::OnRefreshUIWave);
         EventDispatcher::AddEvent(EventID::OnRefreshTextWaveUI, this, &WaveInfoUI::OnRefreshTextWave);
         EventDispatcher::AddEvent(EventID::OnEnemyKilled, this, &WaveInfoUI::OnValueChangeSliderWave);
+        EventDispatcher::AddEvent(EventID::OnEnemySplit, this, &WaveInfoUI::OnEnemySplit);
     }
 
     void OnStart() override { OnRefreshTextWave(); }
@@ -28,6 +29,13 @@ class WaveInfoUI : public GameActor {
     }
 
     void OnValueChangeSliderWave() { sliderWave.SetValue(--enemiesLeft_, enemies_); }
+
+    // The copies join the wave, so that the bar is empty only once the last of them is dead.
+    void OnEnemySplit(const EventPayload& copies) {
+        enemies_ += static_cast<float>(copies.As<int>());
+        enemiesLeft_ += static_cast<float>(copies.As<int>());
+        sliderWave.SetValue(enemiesLeft_, enemies_);
+    }
 
     Label& txt_wave = Find<Label>("txt_wave");
     ProgressBar& sliderWave = Find<ProgressBar>("sliderWave");
