@@ -88,12 +88,16 @@ TEST_F(DefenceTest, HealthRegeneratesUnlessACrimsonLivesAndFollowsItsMaximum) {
     EXPECT_FLOAT_EQ(Health(), 50);
 
     EnemyCtrl& crimson = Place({6, 0}, 100, PoolTag::ENEMY_CRIMSON_0);
+    EnemyCtrl& another = Place({-6, 0}, 100, PoolTag::ENEMY_CRIMSON_0);
     crimson.takeDamage.TakeDamage({50});
     game.Wait(2.1);
     EXPECT_FLOAT_EQ(Health(), 50);
     EXPECT_FLOAT_EQ(crimson.data.hpCurrent(), 54);
 
     Kill(crimson);
+    game.Wait(2.1);
+    EXPECT_FLOAT_EQ(Health(), 50) << "one Crimson still lives";
+    Kill(another);
     FixStat(health, 200);
     EXPECT_FLOAT_EQ(Health(), 100);
     game.Wait(1);

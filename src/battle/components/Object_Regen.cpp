@@ -11,7 +11,7 @@ Routine Object_Regen::Regenerate() {
     for (;;) {
         co_await Until([this] { return objData.IsHurt(); });
         co_await Seconds(1);
-        if (!GPm()->isNoRegenHPTower) objData.Heal(objData.regen_speed());
+        if (!GPm()->isNoRegenHPTower()) objData.Heal(objData.regen_speed());
     }
 }
 

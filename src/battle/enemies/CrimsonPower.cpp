@@ -13,12 +13,12 @@ constexpr float kShareHealedPerSecond = 0.02f;
 REGISTER_COMPONENT(CrimsonPower);
 
 void CrimsonPower::ActiveSkill() {
-    GPm()->isNoRegenHPTower = true;
+    ++GPm()->regenHolds;
     Run(Regenerate());
 }
 
 void CrimsonPower::OnDisable() {
-    GPm()->isNoRegenHPTower = false;
+    --GPm()->regenHolds;
 }
 
 Routine CrimsonPower::Regenerate() {

@@ -4,7 +4,7 @@
 
 namespace redoubt {
 
-/// A Crimson stops the tower's regeneration, and regenerates itself.
+/// A Crimson stops the tower's regeneration for as long as it lives, and regenerates itself.
 class CrimsonPower : public EnemyUpperCtrl {
 public:
     CrimsonPower() : EnemyUpperCtrl(TypeMonster::Crimson) {}

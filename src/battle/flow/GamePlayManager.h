@@ -32,8 +32,10 @@ public:
 
     int wavePlaying = 0;
     int worldPlaying = 0;
-    /// Holds back the tower's regeneration.
-    bool isNoRegenHPTower = false;
+    /// Whether the tower's regeneration is held back, as it is while any Crimson lives.
+    bool isNoRegenHPTower() const { return regenHolds > 0; }
+    /// The living enemies that hold it back.
+    int regenHolds = 0;
     /// Whether the tower has lost shield or health in this wave.
     bool isTowerTakeDmg = false;
 
