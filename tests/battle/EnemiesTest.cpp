@@ -1,4 +1,5 @@
 #include "battle/pool/PoolCtrl.h"
+#include "engine/world/WorldText.h"
 #include "framework/time/TimeGame.h"
 #include "rules/GameManager.h"
 #include "support/BattleTest.h"
@@ -85,6 +86,18 @@ TEST_F(EnemiesTest, AKillAlwaysPaysSilverAndSevenTimesInTenGoldThoughACrowdShows
                                       {PoolTag::BLOOD_ENEMY, 40}}) {
         EXPECT_EQ(PoolCtrl::instance()->CountInUse(shown), most) << EnumName(shown);
     }
+}
+
+TEST_F(EnemiesTest, AKillShowsTheWholeGoldThatItPays) {
+    for (int kill = 0; kill < 50 && Battle().GoldInGame() == 0; ++kill) {
+        EnemyCtrl& enemy = Place({5, 0});
+        enemy.data.goldDrop = 0.8;
+        Kill(enemy);
+    }
+    EXPECT_EQ(Battle().GoldInGame(), 7);
+    const std::vector<Node*> shown = InUse(PoolTag::CURRENCY_GOLD);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.front()->Require("txt_pop").As<WorldText>().Text(), "+7");
 }
 
 TEST_F(EnemiesTest, InAChainOfExplodingCorpsesEachEnemyDiesOnce) {

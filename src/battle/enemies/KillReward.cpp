@@ -86,9 +86,11 @@ void KillReward::PayGold() {
     EarnGold(gold * GameDatas::x_sum() + std::floor(perKill + resourceBonus));
 }
 
+// Only the whole part is paid, and the pop-up shows what is paid, if anything.
 void KillReward::EarnGold(double gold) {
-    ShowGain(PoolTag::CURRENCY_GOLD, gold);
-    GPm()->EarnGold(ToInt(gold));
+    const int paid = ToInt(gold);
+    if (paid != 0) ShowGain(PoolTag::CURRENCY_GOLD, paid);
+    GPm()->EarnGold(paid);
 }
 
 // Silver shows on the left half of the circle and gold on the right, so that neither hides the other.
