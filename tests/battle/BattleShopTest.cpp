@@ -1,4 +1,5 @@
 #include "battle/ui/ScreenGamePlay.h"
+#include "framework/helpers/Extensions.h"
 #include "framework/scenes/LoadSceneManager.h"
 #include "support/BattleTest.h"
 #include "support/EventRecorder.h"
@@ -19,6 +20,9 @@ protected:
     }
 
     static UpgradeInforCtrl& Rules() { return GameActor::Cfg().upgraderCtrl; }
+    static std::string DamageAt(int level) {
+        return Extensions::FormatCompactNumber(Rules().GetStat(kDamage, level));
+    }
 
     static int LevelsBoughtIn(UpgraderGroupID group) {
         int levels = 0;
@@ -56,22 +60,46 @@ TEST_F(BattleShopTest, SilverBuysLevelsUpToTheMaximumForOneBattle) {
     EXPECT_EQ(Rules().GetLevelUpgraderIngame(kDamage), 0);
 }
 
-TEST_F(BattleShopTest, SeveralLevelsCostOnePriceThatIgnoresTheWorkshopLevel) {
+TEST_F(BattleShopTest, SeveralLevelsCostOnePriceThatIgnoresTheWorkshopLevelAndStopAtTheMaximum) {
     Edit(Rules().GetData(kDamage)).maxLevel = 50;
     GameDatas::SetLevelUpgraderInforTower(kDamage, 3);
     StartEmptyBattle();
 
+    // The level in play is the workshop's 3 and the battle's.
     const struct {
         int count, before, price, after;
-    } cases[] = {{1, 0, 10, 1}, {10, 0, 110, 10}, {10, 45, 500, 50}};
+    } cases[] = {{1, 0, 10, 1}, {10, 0, 110, 10}, {10, 45, 480, 47}, {5, 46, 470, 47}};
     for (const auto& [count, before, price, after] : cases) {
+        SCOPED_TRACE(testing::Message() << "x" << count << " from " << before);
         Rules().SetLevelUpgraderIngame(kDamage, before);
         GameDatas::CountBuyXUpgrader.Set(count);
+        const std::string bought = DamageAt(3 + after);
+        EXPECT_THAT(TextOf("nextInfoText"), testing::HasSubstr(" " + bought + " "));
+
         Battle().SetSliverInGame(1000);
         Tap("OnclickBtnBuy");
         EXPECT_EQ(Battle().SliverInGame(), 1000 - price);
         EXPECT_EQ(Rules().GetLevelUpgraderIngame(kDamage), after);
+        EXPECT_EQ(TextOf("txtDamage"), bought);
+        EXPECT_EQ(TextOf("currentInfoText"), bought + " ");
     }
+    EXPECT_TRUE(Shows("txtMaxUpgrade"));
+}
+
+TEST_F(BattleShopTest, AFreeLevelStopsAtTheMaximumToo) {
+    FixStat(UpgraderID::free_attack_upgrade, 100);
+    Edit(Rules().GetData(kDamage)).maxLevel = 50;
+    GameDatas::SetLevelUpgraderInforTower(kDamage, 3);
+    GameDatas::CountBuyXUpgrader.Set(5);
+    StartEmptyBattle();
+    Rules().SetLevelUpgraderIngame(kDamage, 45);
+    const EventRecorder upgrades(EventID::OnUpgradeInGame);
+
+    for (int wave = 0; wave < 200; ++wave) EventDispatcher::PostEvent(EventID::FinishWave, 0);
+    EXPECT_EQ(Rules().GetLevelUpgraderIngame(kDamage), 47);
+    EXPECT_EQ(TextOf("txtDamage"), DamageAt(50));
+    EXPECT_EQ(std::ranges::count(upgrades.payloads, static_cast<int>(kDamage)), 1)
+        << "nothing is left to give";
 }
 
 TEST_F(BattleShopTest, AClearedWaveGrantsAFreeLevelEvenInATabThatWasNeverOpened) {

@@ -60,10 +60,12 @@ TEST_F(WorkshopJourney, ResearchOffersSeveralLevelsForOnePriceUpToTheMaximum) {
     EventDispatcher::PostEvent(EventID::OnUpgradeSubjectSuccessLab, 0);
     Tap("OnUsingBuyX", 3);
     EXPECT_EQ(TextOf("txtBuyX"), "x5");
-    EXPECT_EQ(TextOf("nextInfoText"), DamageAt(7));
+    EXPECT_EQ(TextOf("nextInfoText"), DamageAt(6));
 
     Tap("OnclickBtnBuy");
     EXPECT_EQ(GameDatas::GetLevelUpgraderInforTower(kDamage), 6);
+    EXPECT_EQ(TextOf("currentInfoText"), DamageAt(6));
+    EXPECT_EQ(TextOf("nextInfoText"), DamageAt(8));
     Tap("OnclickBtnBuy");
     EXPECT_EQ(GameDatas::GetLevelUpgraderInforTower(kDamage), 8);
     EXPECT_EQ(GameDatas::Gold(),

@@ -25,8 +25,7 @@ void UpgraderFactoryElement::OnclickBtnBuy() {
 void UpgraderFactoryElement::OnBuySuccess() {
     const UpgraderID id = Stat().upgraderID;
     GameAnalytics::LogEvent_UpgraderByGold(id);
-    GameDatas::SetLevelUpgraderInforTower(
-        id, std::min(Level() + GameDatas::CountBuyXUpgrader(), Stat().maxLevel));
+    GameDatas::SetLevelUpgraderInforTower(id, LevelAfterPurchase(Level()));
     EventDispatcher::PostEvent(EventID::UpgraderTowerBaseGame);
     EventDispatcher::PostEvent(EventID::OnBeginnerQuestProgressChanged, 0);
     QuestEventManager::Upgrade(1);
@@ -40,7 +39,7 @@ UpgradeRow::Offer UpgraderFactoryElement::CurrentOffer() const {
     // Several levels at once cost the one price of the level that they reach.
     const int priced = std::min(count == 1 ? level : level + count, Stat().maxLevel - 1);
     return {.level = level,
-            .nextLevel = priced + 1,
+            .nextLevel = LevelAfterPurchase(level),
             .price = Stat().GetPriceItemUpgradeBase(priced),
             .isMaxed = level >= Stat().maxLevel};
 }

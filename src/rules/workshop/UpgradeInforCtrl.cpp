@@ -1,5 +1,7 @@
 #include "rules/workshop/UpgradeInforCtrl.h"
 
+#include <algorithm>
+
 #include "state/GameDatas.h"
 
 namespace redoubt {
@@ -7,7 +9,12 @@ namespace redoubt {
 float UpgradeInforCtrl::GetStatCurrent(UpgraderID id) const {
     const SO_UpgradeInforData& stat = GetData(id);
     if (!GameDatas::IsUnlockClusterUpgrader(stat.upgraderCategory)) return 0;
-    return stat.GetProperty(GameDatas::GetLevelUpgraderInforTower(id) + GetLevelUpgraderIngame(id));
+    return stat.GetProperty(GetLevelInPlay(id));
+}
+
+int UpgradeInforCtrl::GetLevelInPlay(UpgraderID id) const {
+    return std::min(GameDatas::GetLevelUpgraderInforTower(id) + GetLevelUpgraderIngame(id),
+                    GetData(id).maxLevel);
 }
 
 float UpgradeInforCtrl::GetStatBase(UpgraderID id) const {

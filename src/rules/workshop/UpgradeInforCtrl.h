@@ -18,6 +18,8 @@ public:
     float GetStat(UpgraderID id, int level) const { return GetData(id).GetProperty(level); }
 
     int GetLevelUpgraderIngame(UpgraderID id) const { return dicUpgraderID.at(static_cast<std::size_t>(id)); }
+    /// The workshop's level and the battle's together, never past the stat's maximum.
+    int GetLevelInPlay(UpgraderID id) const;
     /// Posts `UpgraderTowerInGame` with the id.
     void SetLevelUpgraderIngame(UpgraderID id, int level);
     void ResetDictInGame();

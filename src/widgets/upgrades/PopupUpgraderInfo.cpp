@@ -1,7 +1,5 @@
 #include "widgets/upgrades/PopupUpgraderInfo.h"
 
-#include <algorithm>
-
 #include "engine/layout/ComponentTypes.h"
 #include "framework/time/TimeGame.h"
 #include "rules/ConfigManager.h"
@@ -15,10 +13,8 @@ REGISTER_COMPONENT(PopupUpgraderInfo);
 void PopupUpgraderInfo::SetUp(const SO_UpgradeInforData& stat) {
     TimeGame::SetPause(true);
 
-    int level = GameDatas::GetLevelUpgraderInforTower(stat.upgraderID);
-    if (isUpgraderInGame) {
-        level = std::min(level + Cfg().upgraderCtrl.GetLevelUpgraderIngame(stat.upgraderID), stat.maxLevel);
-    }
+    const int level = isUpgraderInGame ? Cfg().upgraderCtrl.GetLevelInPlay(stat.upgraderID)
+                                       : GameDatas::GetLevelUpgraderInforTower(stat.upgraderID);
     icon.SetPicture(stat.icon);
     txtNameUpgrader.SetText(stat.Name());
     txtDesc.SetText(stat.Description());

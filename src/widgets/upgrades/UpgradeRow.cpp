@@ -1,5 +1,6 @@
 #include "widgets/upgrades/UpgradeRow.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/animation/Animator.h"
@@ -81,6 +82,10 @@ bool UpgradeRow::IsUnlocked() const {
 float UpgradeRow::FlatBonus() const {
     if (Stat().upgraderID != UpgraderID::gold_bonus_each_wave) return 0;
     return Cfg().cardCtrl.GetCurrentStat(CardID::RARE_GOLD_RWD);
+}
+
+int UpgradeRow::LevelAfterPurchase(int level) const {
+    return std::min(level + GameDatas::CountBuyXUpgrader(), Stat().maxLevel);
 }
 
 void UpgradeRow::ScaleUp() {

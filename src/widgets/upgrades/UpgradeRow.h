@@ -56,6 +56,9 @@ protected:
     virtual void ScaleUp();
 
     std::string format() const { return Stat().format == Format::PERCENT ? "%" : ""; }
+    /// Where one purchase takes the stat from that level: as many levels on as the buy-x count says, and no
+    /// further than the maximum. The row previews exactly this level.
+    int LevelAfterPurchase(int level) const;
     /// The sound and the flash of a purchase.
     void Celebrate();
 

@@ -1,7 +1,5 @@
 #include "battle/ui/shop/UpgraderElementUI.h"
 
-#include <algorithm>
-
 #include "battle/flow/GamePlayManager.h"
 #include "battle/tower/TowerCtrl.h"
 #include "engine/layout/ComponentTypes.h"
@@ -35,10 +33,12 @@ void UpgraderElementUI::OnclickBtnBuy() {
     Celebrate();
 }
 
+// A free level that falls on a stat at its maximum has nothing to give.
 void UpgraderElementUI::UpgradeItem() {
+    const int levels = LevelsOnOffer();
+    if (levels == 0) return;
     const UpgraderID id = Stat().upgraderID;
-    const int level = std::min(LevelInBattle() + GameDatas::CountBuyXUpgrader(), Stat().maxLevel);
-    Cfg().upgraderCtrl.SetLevelUpgraderIngame(id, level);
+    Cfg().upgraderCtrl.SetLevelUpgraderIngame(id, LevelInBattle() + levels);
     Refresh();
     GPm()->SpawnTextUpgrader(currentInfoText.Text());
 
@@ -49,18 +49,16 @@ void UpgraderElementUI::UpgradeItem() {
 }
 
 UpgradeRow::Offer UpgraderElementUI::CurrentOffer() const {
-    const int most = Stat().maxLevel;
-    const int inWorkshop = GameDatas::GetLevelUpgraderInforTower(Stat().upgraderID);
+    const int inPlay = LevelInPlay();
     const int inBattle = LevelInBattle();
-    if (inWorkshop + inBattle >= most) {
-        return {most, most, Stat().GetPriceItemUpgradeInGame(inBattle + 1), true};
-    }
+    const int levels = LevelsOnOffer();
+    if (levels == 0) return {inPlay, inPlay, Stat().GetPriceItemUpgradeInGame(inBattle + 1), true};
 
-    // The price follows the battle's levels alone, and several at once cost one price.
-    const int count = GameDatas::CountBuyXUpgrader();
-    const int priced = std::min((count == 1 ? inBattle : inBattle + count) + 1, most);
-    return {.level = inWorkshop + inBattle,
-            .nextLevel = std::min(inWorkshop + priced, most),
+    // The price follows the battle's levels alone, and several at once cost the one price of the level
+    // after them.
+    const int priced = (levels == 1 ? inBattle : inBattle + levels) + 1;
+    return {.level = inPlay,
+            .nextLevel = inPlay + levels,
             .price = Stat().GetPriceItemUpgradeInGame(priced),
             .isMaxed = false};
 }
@@ -86,6 +84,15 @@ void UpgraderElementUI::ScaleUp() {
 
 int UpgraderElementUI::LevelInBattle() const {
     return Cfg().upgraderCtrl.GetLevelUpgraderIngame(Stat().upgraderID);
+}
+
+int UpgraderElementUI::LevelInPlay() const {
+    return Cfg().upgraderCtrl.GetLevelInPlay(Stat().upgraderID);
+}
+
+// Only the levels that the stat has left, so that the tower never plays past its maximum.
+int UpgraderElementUI::LevelsOnOffer() const {
+    return LevelAfterPurchase(LevelInPlay()) - LevelInPlay();
 }
 
 }  // namespace redoubt

@@ -8,7 +8,7 @@ namespace redoubt {
 class UpgraderElementUI : public UpgradeRow {
 public:
     void OnclickBtnBuy() override;
-    /// Adds as many levels as one purchase buys, at no cost.
+    /// Adds as many levels as one purchase buys, at no cost, or nothing once the stat is at its maximum.
     void UpgradeItem();
 
 private:
@@ -19,6 +19,8 @@ private:
     void ScaleUp() override;
 
     int LevelInBattle() const;
+    int LevelInPlay() const;
+    int LevelsOnOffer() const;
 };
 
 }  // namespace redoubt
