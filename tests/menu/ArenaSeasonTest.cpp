@@ -96,7 +96,9 @@ TEST(ArenaSeasonTest, AnEventSatOutCostsOneRankInAll) {
                  {Captain, {{1, 20}, {4, 20}, {5, 20}}, Sergeant},
                  {Captain, {{1, 20}, {3, 12}, {11, 20}}, Sergeant},
                  {Private, {{1, 20}, {2, 20}, {4, 20}}, Recruit},
-                 {Recruit, {{1, 20}, {2, 20}, {4, 20}}, Recruit}};
+                 {Recruit, {{1, 20}, {2, 20}, {4, 20}}, Recruit},
+                 // Thursday's event goes on through a clock set back to Monday's opening.
+                 {Captain, {{4, 20}, {1, 20}, {5, 10}}, Captain}};
     for (const auto& [before, visits, after] : cases) {
         const AppScope app;
         GameDatas::SetHighestRank(static_cast<int>(before));

@@ -41,9 +41,10 @@ void EndEvent() {
     GameDatas::ResetPlayTime();
 }
 
-/// Also when the arena was not visited while it was closed.
+/// Seen at the first visit after the close, which may come while the arena is open again. A clock set back
+/// to before the event's opening ends nothing.
 bool HasOpeningEnded() {
-    return !Extensions::CheckArenaTime() || GameDatas::ArenaEventDay() != Extensions::ArenaDay(Clock::Now());
+    return Extensions::ArenaDay(Clock::Now()) > GameDatas::ArenaEventDay();
 }
 
 void OpenEvent() {
