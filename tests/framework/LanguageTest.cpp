@@ -6,7 +6,9 @@
 #include "engine/core/AppState.h"
 #include "engine/core/Assets.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Label.h"
 #include "framework/language/LanguageManager.h"
+#include "support/EngineTest.h"
 
 namespace redoubt {
 namespace {
@@ -32,6 +34,21 @@ TEST_F(LanguageTest, TheFirstTextWinsAndGapsFallBack) {
     EXPECT_EQ(LanguageManager::GetText("#b", "Spanish"), "only");
     EXPECT_EQ(LanguageManager::GetText("#c"), "#c");
     EXPECT_THAT(LanguageManager::MissingKeys(), testing::ElementsAre("#c"));
+}
+
+using LanguageLabelTest = EngineTest;
+
+TEST_F(LanguageLabelTest, ALabelWhoseKeyNoSheetHasShowsTheKeyAndIsReported) {
+    LanguageManager::languageAssets().AddSheet("key\tEnglish\tSpanish\n#only\tin English\n");
+    LanguageManager::SetLanguage("Spanish");
+    testing::internal::CaptureStderr();
+    const Node& labels =
+        Build(R"(<column><label name="a" key="#only"/><label name="b" key="#none"/></column>)");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "warning: language/*.tsv: no sheet has the key \"#none\"\n");
+    EXPECT_EQ(labels.Find("a")->As<Label>().Text(), "in English");
+    EXPECT_EQ(labels.Find("b")->As<Label>().Text(), "#none");
+    EXPECT_THAT(LanguageManager::MissingKeys(), testing::ElementsAre("#none"));
 }
 
 TEST_F(LanguageTest, TheDevicesLanguageHoldsUntilThePlayerChooses) {

@@ -70,11 +70,37 @@ TEST_F(ArenaTest, ANamedPlayerSpendsOneTicketAndComesBackHigherOnTheLadder) {
     }
 }
 
+TEST_F(ArenaTest, AnEventPaysItsPrizeOnceThroughRestartsAndTheNextOpening) {
+    GameDatas::user_name.Set("Ada");
+    OpenInTheEvening();
+    GameDatas::StartBattleArena(true);
+    GameDatas::TotalArenaRankPlay.Add(1);
+    GameDatas::SetIndexRank(TypeRank::Recruit, 3);
+    Tap("PopupArena/btn_close");
+
+    const float gems = GameDatas::Gem();
+    int prizes = 0;
+    // Tuesday evening, once the arena has closed; Thursday evening and Friday morning, while it is open
+    // again.
+    for (const double hours : {24, 48, 14}) {
+        game.Skip(hours * kHour);
+        Restart();
+        Tap("BtnArena");
+        if (Shows("panelRewardEndArena")) {
+            ++prizes;
+            Tap("Claimed");
+        }
+        Tap("PopupArena/btn_close");
+    }
+    EXPECT_EQ(prizes, 1);
+    EXPECT_EQ(GameDatas::Gem(), gems + 70);
+    EXPECT_EQ(GameDatas::GetHighestRank(), static_cast<int>(TypeRank::Private));
+}
+
 TEST_F(ArenaTest, TheLadderIsThatOfTheStoredRank) {
     GameDatas::SetHighestRank(static_cast<int>(TypeRank::Captain));
     GameDatas::SetIndexRank(TypeRank::Captain, 10);
     GameDatas::SetHighestWaveInRank(TypeRank::Captain, 50);
-    GameDatas::ClaimRewardArenaRank(true);
     OpenInTheEvening();
     Tap("BtnViewAllPrizes");
     EXPECT_NEAR(std::stoi(TextOf("ItemRankArena/txtWave", 8)), 60.5, 1.5);

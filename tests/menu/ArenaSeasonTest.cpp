@@ -23,23 +23,38 @@ void FightTo(int place) {
     GameDatas::SetIndexRank(ArenaSeason::Rank(), place);
 }
 
-TEST(ArenaSeasonTest, TheLastPlaceDecidesTheRankOnce) {
+/// The Monday evening's event is fought to a place; then come the visits of the week, the prize claimed at
+/// once.
+TEST(ArenaSeasonTest, AnEventFoughtMovesTheRankAndPaysItsPrizeOnce) {
     const struct {
         TypeRank before;
         int place;
         TypeRank after;
-    } cases[] = {{Recruit, 4, Private}, {Recruit, 5, Recruit},   {Captain, 3, Major},
-                 {General, 1, General}, {Sergeant, 27, Private}, {Sergeant, 26, Sergeant},
-                 {Private, 30, Private}};
-    for (const auto& [before, place, after] : cases) {
-        const AppScope app;
-        GameDatas::SetHighestRank(static_cast<int>(before));
-        VisitOn(1, 20);
-        FightTo(place);
-        EXPECT_TRUE(VisitOn(2, 19));
-        ArenaSeason::ClaimPrize();
-        EXPECT_FALSE(VisitOn(3, 12));
-        EXPECT_EQ(ArenaSeason::Rank(), after) << EnumName(before) << " " << place;
+        float gems;
+    } cases[] = {{Recruit, 4, Private, 70},  {Recruit, 5, Recruit, 60},   {Captain, 3, Major, 185},
+                 {General, 1, General, 400}, {Sergeant, 27, Private, 40}, {Sergeant, 26, Sergeant, 40},
+                 {Private, 30, Private, 30}};
+    // With the close seen on Tuesday evening, or first noticed when Thursday's opening begins.
+    const std::vector<std::pair<int, int>> weeks[] = {{{2, 19}, {3, 12}, {4, 20}, {5, 10}, {5, 20}},
+                                                      {{4, 20}, {5, 10}, {5, 20}}};
+    for (const auto& [before, place, after, gems] : cases) {
+        for (const auto& visits : weeks) {
+            const AppScope app;
+            GameDatas::SetHighestRank(static_cast<int>(before));
+            VisitOn(1, 20);
+            FightTo(place);
+            int prizes = 0;
+            for (const auto& [day, hour] : visits) {
+                if (!VisitOn(day, hour)) continue;
+                ++prizes;
+                ArenaSeason::ClaimPrize();
+            }
+            SCOPED_TRACE(EnumName(before) + " " + std::to_string(place) + ", from March " +
+                         std::to_string(visits.front().first));
+            EXPECT_EQ(prizes, 1);
+            EXPECT_EQ(GameDatas::Gem(), gems);
+            EXPECT_EQ(ArenaSeason::Rank(), after);
+        }
     }
 }
 
@@ -72,6 +87,26 @@ TEST(ArenaSeasonTest, SittingAnEventOutCostsTheRankThatWasWon) {
     EXPECT_EQ(GameDatas::TotalArenaRankActive(), 1);
 }
 
+TEST(ArenaSeasonTest, AnEventSatOutCostsOneRankInAll) {
+    const struct {
+        TypeRank before;
+        std::vector<std::pair<int, int>> visits;
+        TypeRank after;
+    } cases[] = {{Captain, {{1, 20}, {2, 20}, {4, 20}}, Sergeant},
+                 {Captain, {{1, 20}, {4, 20}, {5, 20}}, Sergeant},
+                 {Captain, {{1, 20}, {3, 12}, {11, 20}}, Sergeant},
+                 {Private, {{1, 20}, {2, 20}, {4, 20}}, Recruit},
+                 {Recruit, {{1, 20}, {2, 20}, {4, 20}}, Recruit},
+                 // Thursday's event goes on through a clock set back to Monday's opening.
+                 {Captain, {{4, 20}, {1, 20}, {5, 10}}, Captain}};
+    for (const auto& [before, visits, after] : cases) {
+        const AppScope app;
+        GameDatas::SetHighestRank(static_cast<int>(before));
+        for (const auto& [day, hour] : visits) EXPECT_FALSE(VisitOn(day, hour)) << day << " " << hour;
+        EXPECT_EQ(ArenaSeason::Rank(), after) << EnumName(before) << " until March " << visits.back().first;
+    }
+}
+
 TEST(ArenaSeasonTest, RivalsChangePlacesTwentyMinutesApartWhateverTheClockSays) {
     const AppScope app;
     const DateTime start(2027, 3, 1, 20);
@@ -82,14 +117,18 @@ TEST(ArenaSeasonTest, RivalsChangePlacesTwentyMinutesApartWhateverTheClockSays) 
     }
 }
 
-TEST(ArenaSeasonTest, APrizeLeftUnclaimedComesUpAgain) {
+TEST(ArenaSeasonTest, APrizeComesWithTheCloseAndWaitsUntilItIsClaimed) {
     const AppScope app;
     VisitOn(1, 20);
     FightTo(20);
-    ASSERT_TRUE(VisitOn(2, 10));
+    EXPECT_FALSE(VisitOn(2, 10));
+    for (const auto& [day, hour] : {std::pair{2, 20}, {3, 12}, {4, 20}, {5, 10}}) {
+        EXPECT_TRUE(VisitOn(day, hour)) << day << " " << hour;
+    }
     ArenaSeason::ClaimPrize();
-    EXPECT_TRUE(VisitOn(2, 20));
-    EXPECT_TRUE(VisitOn(3, 12));
+    ArenaSeason::ClaimPrize();
+    EXPECT_EQ(GameDatas::Gem(), SO_RankData::Shared().GetRankDataByIndex(20, Recruit).gem);
+    EXPECT_FALSE(VisitOn(5, 11));
 }
 
 }  // namespace

@@ -79,7 +79,8 @@ TEST_F(WeaponRules, ABotsStatsAreWholeAndShareOnePriceCurve) {
 
     EXPECT_THAT(bot.GetStatProperty(0), ElementsAre(7, 20, -2, 300, 3));
     EXPECT_THAT(bot.GetPrice(0), ElementsAre(11, 11, 11, 19, 11));
-    EXPECT_THAT(bot.GetFormat(), ElementsAre("s", "s", "", "x", "%"));
+    EXPECT_THAT(bot.GetFormat(), ElementsAre("s", "s", "", "", "%"));
+    EXPECT_EQ(bot.GetStatText(3), "300");
     EXPECT_THAT(bot.Description(), AllOf(HasSubstr("300 damage"), HasSubstr("20s")));
 }
 

@@ -15,6 +15,10 @@ void Log::Info(std::string_view message) {
     Write("", message);
 }
 
+void Log::Warning(std::string_view message) {
+    Write("warning: ", message);
+}
+
 void Log::Error(std::string_view message) {
     Write("error: ", message);
 }

@@ -8,6 +8,8 @@ namespace redoubt {
 class Log {
 public:
     static void Info(std::string_view message);
+    /// Something that the game works around, and that should be mended.
+    static void Warning(std::string_view message);
     static void Error(std::string_view message);
 };
 

@@ -72,8 +72,12 @@ bool CheckArenaTime() {
 }
 
 bool IsArenaTime(DateTime localTime) {
-    const Weekday opened = localTime.AddHours(-kArenaHour).DayOfWeek();
+    const Weekday opened = ArenaDay(localTime).DayOfWeek();
     return opened == Weekday::Monday || opened == Weekday::Thursday;
+}
+
+DateTime ArenaDay(DateTime localTime) {
+    return localTime.AddHours(-kArenaHour).Date();
 }
 
 std::string ToColor(std::string_view text, std::string_view hex) {

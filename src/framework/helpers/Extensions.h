@@ -64,6 +64,8 @@ inline float Pow(float base, float exponent) {
 /// Whether the arena is open: for a day from Monday 19:00, and for a day from Thursday 19:00.
 bool CheckArenaTime();
 bool IsArenaTime(DateTime localTime);
+/// The day on whose evening the arena's opening at that time began, were it open: it names the opening.
+DateTime ArenaDay(DateTime localTime);
 
 /// The member's name with blanks for underscores.
 template <NamedEnum E>

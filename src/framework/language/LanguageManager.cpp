@@ -28,7 +28,7 @@ const std::string* FindText(std::string_view key, std::string_view language) {
 void NoteMissing(std::string_view key) {
     auto& missing = AppState<Localisation>().missingKeys;
     if (key.empty() || std::ranges::find(missing, key) != missing.end()) return;
-    Log::Error("language/*.tsv: no sheet has the key \"" + missing.emplace_back(key) + "\"");
+    Log::Warning("language/*.tsv: no sheet has the key \"" + missing.emplace_back(key) + "\"");
 }
 
 }  // namespace

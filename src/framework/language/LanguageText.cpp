@@ -15,7 +15,6 @@ const bool kRegistered = ComponentTypes::Register("label", [](Node& node, const 
 }  // namespace
 
 LanguageText::LanguageText() {
-    if (!LanguageManager::HasText(key)) Settings().Fail("key", "is in no language sheet");
     if (const std::string list = Settings().Text("formats", ""); !list.empty()) {
         for (const std::string_view format : Split(list, '|')) formats.emplace_back(format);
     }

@@ -12,69 +12,48 @@ namespace {
 constexpr float kTickets = 5;
 constexpr TimeSpan kReshuffleWait = TimeSpan::FromMinutes(20);
 
-bool HasClimbed() {
-    return ArenaSeason::Place() != GameDatas::kLadderPlaces;
-}
-
-bool EarnsPromotion() {
-    return ArenaSeason::Place() <= ArenaSeason::kLastPromotedPlace;
-}
-
-/// True when the player has been demoted for sitting the last event out.
-bool BeginEvent() {
-    const bool satOut = GameDatas::TotalArenaRankPlay() < GameDatas::TotalArenaRankActive();
-    if (satOut) {
+/// One left unfought costs a rank as the next begins.
+void BeginEvent() {
+    if (GameDatas::TotalArenaRankPlay() < GameDatas::TotalArenaRankActive()) {
         GameDatas::DecreaseRank();
         GameDatas::TotalArenaRankPlay.Set(0);
         GameDatas::TotalArenaRankActive.Set(0);
     }
     GameDatas::TotalArenaRankActive.Add(1);
-    GameDatas::ActiveEventArena(true);
-    return satOut;
+    GameDatas::ArenaEventDay.Set(Extensions::ArenaDay(Clock::Now()));
 }
 
+/// Only an event that was fought wins a prize and moves the player by place.
 void EndEvent() {
-    if (ArenaSeason::Place() >= ArenaSeason::kFirstDemotedPlace && ArenaSeason::Rank() > TypeRank::Private) {
-        GameDatas::DecreaseRank();
-    } else if (EarnsPromotion()) {
-        GameDatas::IncreaseRank();
+    if (GameDatas::IsBattleArena()) {
+        const int place = ArenaSeason::Place();
+        GameDatas::RewardArenaRank.Set(GameDatas::GetHighestRank());
+        GameDatas::RewardArenaPlace.Set(place);
+        if (place >= ArenaSeason::kFirstDemotedPlace && ArenaSeason::Rank() > TypeRank::Private) {
+            GameDatas::DecreaseRank();
+        } else if (place <= ArenaSeason::kLastPromotedPlace) {
+            GameDatas::IncreaseRank();
+        }
     }
     GameDatas::StartBattleArena(false);
-    GameDatas::ActiveEventArena(false);
+    GameDatas::ArenaEventDay.Delete();
     GameDatas::ResetTouramentArena(false);
     GameDatas::ResetPlayTime();
 }
 
-/// The day's first visit refills the tickets. True when it also brings a prize.
-bool CheckNewEvent(bool wasDemoted) {
-    if (!GameDatas::CheckNewArenaEvent()) return false;
-    GameDatas::Tourament.Set(kTickets);
-
-    const bool isNewcomer = ArenaSeason::Rank() == TypeRank::Recruit && !HasClimbed();
-    if (isNewcomer || GameDatas::IsClaimRewardArenaRank()) return false;
-    // The place that once won the way out of the lower rank is still stored, and must not undo the demotion.
-    if (!wasDemoted && EarnsPromotion()) GameDatas::IncreaseRank();
-    return true;
+/// Seen at the first visit after the close, which may come while the arena is open again. A clock set back
+/// to before the event's opening ends nothing.
+bool HasOpeningEnded() {
+    return Extensions::ArenaDay(Clock::Now()) > GameDatas::ArenaEventDay();
 }
 
-bool CheckOpenArena() {
-    const bool wasDemoted = !GameDatas::IsActiveEventArena() && BeginEvent();
+void OpenEvent() {
+    if (!GameDatas::IsActiveEventArena()) BeginEvent();
     GameDatas::IsFirstPlayArena.Set(true);
-    const bool hasPrize = CheckNewEvent(wasDemoted);
-
-    if (!GameDatas::IsResetTouramentArena()) GameDatas::Tourament.Set(kTickets);
+    // The first visit of every day tops the tickets up, and so does the event's first.
+    if (GameDatas::CheckNewArenaEvent() || !GameDatas::IsResetTouramentArena())
+        GameDatas::Tourament.Set(kTickets);
     GameDatas::ResetTouramentArena(true);
-    GameDatas::ClaimRewardArenaRank(false);
-    return hasPrize;
-}
-
-bool CheckClosedArena() {
-    const bool hasFought = GameDatas::IsActiveEventArena() && GameDatas::IsBattleArena();
-    // Left unclaimed, the prize comes up again.
-    if (hasFought) GameDatas::ClaimRewardArenaRank(false);
-    const bool hasPrize = hasFought || (!GameDatas::IsClaimRewardArenaRank() && HasClimbed());
-    if (GameDatas::IsActiveEventArena()) EndEvent();
-    return hasPrize;
 }
 
 }  // namespace
@@ -88,7 +67,9 @@ int ArenaSeason::Place() {
 }
 
 bool ArenaSeason::CheckActiveArena() {
-    return Extensions::CheckArenaTime() ? CheckOpenArena() : CheckClosedArena();
+    if (GameDatas::IsActiveEventArena() && HasOpeningEnded()) EndEvent();
+    if (Extensions::CheckArenaTime()) OpenEvent();
+    return !GameDatas::IsClaimRewardArenaRank();
 }
 
 DateTime ArenaSeason::NextChange() {
@@ -106,20 +87,19 @@ bool ArenaSeason::TakeReshuffle() {
     return true;
 }
 
-TypeRank ArenaSeason::GetAdjustedRank() {
-    const TypeRank rank = Rank();
-    if (rank == TypeRank::Recruit || rank == TypeRank::General) return rank;
-    return static_cast<TypeRank>(static_cast<int>(rank) - 1);
+int ArenaSeason::PrizePlace() {
+    return GameDatas::RewardArenaPlace();
 }
 
 const RankData& ArenaSeason::Prize() {
-    const TypeRank rank = GetAdjustedRank();
-    return SO_RankData::Shared().GetRankDataByIndex(GameDatas::GetIndexRank(rank), rank);
+    const auto rank = static_cast<TypeRank>(Clamped<0, GameDatas::kTopRank>(GameDatas::RewardArenaRank()));
+    return SO_RankData::Shared().GetRankDataByIndex(PrizePlace(), rank);
 }
 
 void ArenaSeason::ClaimPrize() {
-    const RankData& prize = Prize();
-    GameDatas::ClaimRewardArenaRank(true);
+    if (GameDatas::IsClaimRewardArenaRank()) return;
+    const RankData prize = Prize();
+    GameDatas::RewardArenaPlace.Set(0);
     const Reward gems(CurrencyType::GEM, prize.gem);
     gems.Grant();
     gems.CountAsEarned();

@@ -15,15 +15,17 @@ public:
     /// On the ladder of the player's rank.
     static int Place();
 
-    /// Begins or ends an event as the clock says. True when a prize is waiting.
+    /// Ends the event whose opening is over and begins that of the opening under way, as the clock says. True
+    /// when a prize is waiting.
     static bool CheckActiveArena();
     /// When the arena next opens or closes.
     static DateTime NextChange();
     /// Whether the rivals may change places again. A yes starts the wait for the next.
     static bool TakeReshuffle();
 
-    /// The rank whose ladder and table give the prize: as a rule, the one below the player's.
-    static TypeRank GetAdjustedRank();
+    /// The prize that the last event fought has won, by the rank that it was fought in and the place that it
+    /// ended at. It waits until it is claimed, and is paid once.
+    static int PrizePlace();
     static const RankData& Prize();
     static void ClaimPrize();
 };

@@ -9,7 +9,7 @@
 
 namespace redoubt {
 
-/// Presents the prize of an event, and the rank that the player has come out of it with.
+/// Presents the prize of the last event fought, and the rank that the player has come out of it with.
 class PanelRewardEndArena : public GameActor {
 public:
     PanelRewardEndArena() { Bind("btn_claim", "Claimed", &PanelRewardEndArena::Claimed); }
@@ -24,17 +24,17 @@ private:
     void OnEnable() override { InitData(); }
 
     void InitData() {
-        const int place = GameDatas::GetIndexRank(ArenaSeason::GetAdjustedRank());
         iconRank.SetPicture(EmblemOf(ArenaSeason::Rank()));
         txtCurRank.SetText(LanguageManager::GetText("new_rank_") + " " + NameOf(ArenaSeason::Rank()));
-        indexRank.SetText(LanguageManager::GetText("index_old_rank") + " " + ToText(place));
+        indexRank.SetText(LanguageManager::GetText("index_old_rank") + " " +
+                          ToText(ArenaSeason::PrizePlace()));
         txtGem.SetText(ToText(ArenaSeason::Prize().gem));
         txtPowerStone.SetText(ToText(ArenaSeason::Prize().powerStone));
     }
 
     void Claimed() {
+        const RankData prize = ArenaSeason::Prize();
         ArenaSeason::ClaimPrize();
-        const RankData& prize = ArenaSeason::Prize();
         Reward(CurrencyType::GEM, prize.gem).FlyFrom(txtGem, kFlyingIcons);
         Reward(CurrencyType::POWER_STONE, prize.powerStone).FlyFrom(txtPowerStone, kFlyingIcons);
         node.SetActive(false);

@@ -30,12 +30,16 @@ public:
 
     /// True at the first call of a day, while the arena is open.
     static bool CheckNewArenaEvent();
-    static constexpr Stored<bool> IsActiveEventArena{"ResetRankArena"};
-    static constexpr Setter ActiveEventArena{IsActiveEventArena};
+    /// The day whose evening opened the current event; not set between events.
+    static constexpr Stored<PlainDate<DateText::DayStamp>> ArenaEventDay{"ArenaEventDay"};
+    static bool IsActiveEventArena() { return ArenaEventDay().IsSet(); }
     static constexpr Stored<bool> IsResetTouramentArena{"IsResetTouramentArena"};
     static constexpr Setter ResetTouramentArena{IsResetTouramentArena};
-    static constexpr Stored<bool> IsClaimRewardArenaRank{"IsClaimRewardArenaRank"};
-    static constexpr Setter ClaimRewardArenaRank{IsClaimRewardArenaRank};
+    /// The prize that the last event fought has won, until it is claimed: the rank that it was fought in, and
+    /// the place that it ended at (0 while no prize waits).
+    static constexpr Stored<int> RewardArenaRank{"RewardArenaRank", {.adjust = Clamped<0, kTopRank>}};
+    static constexpr Stored<int> RewardArenaPlace{"RewardArenaPlace", {.adjust = Clamped<0, kLadderPlaces>}};
+    static bool IsClaimRewardArenaRank() { return RewardArenaPlace() == 0; }
     /// Whether a battle has been played in the current event, under both of its names.
     static constexpr Stored<bool> IsArenaChain{"ArenaChain"};
     static constexpr Setter ArenaChain{IsArenaChain};
