@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/time/DateTime.h"
 #include "rules/arena/SO_RankData.h"
 
 namespace redoubt {
@@ -17,8 +16,6 @@ public:
 
     /// Begins or ends an event as the clock says. True when a prize is waiting.
     static bool CheckActiveArena();
-    /// When the arena next opens or closes.
-    static DateTime NextChange();
     /// Whether the rivals may change places again. A yes starts the wait for the next.
     static bool TakeReshuffle();
 

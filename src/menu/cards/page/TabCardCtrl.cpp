@@ -79,7 +79,6 @@ bool TabCardCtrl::ToggleEquip(const Card_SO& card) {
         GameDatas::UnEquipedCard(card.id);
         EventDispatcher::PostEvent(EventID::OnUnequipcard, card.id);
     } else if (CheckFullSlotCard()) {
-        AudioManager::PlaySoundStatic("denied");
         return false;
     } else {
         ++Cfg().cardCtrl.currentIndexSet;

@@ -1,7 +1,5 @@
 #include "engine/layout/ComponentTypes.h"
 #include "engine/layout/Layout.h"
-#include "framework/helpers/Extensions.h"
-#include "framework/language/LanguageManager.h"
 #include "menu/events/missions/BannerTopMissions.h"
 #include "menu/events/missions/EventCycle.h"
 #include "menu/events/missions/ItemMissionChallenge.h"
@@ -17,7 +15,6 @@ class TabMissionsChallenge : public GameActor {
         if (EventCycle::CheckEventActive()) Run(Welcome());
         banner.ShowRelics();
         InitData();
-        Run(CountDown());
     }
 
     void OnDisable() override { panelWealComeEvent.SetActive(false); }
@@ -44,21 +41,11 @@ class TabMissionsChallenge : public GameActor {
         panelWealComeEvent.SetActive(false);
     }
 
-    Routine CountDown() {
-        while (EventCycle::TimeLeft() > TimeSpan()) {
-            const int seconds = ToInt(EventCycle::TimeLeft().TotalSeconds());
-            txtTimeLeft.SetText(LanguageManager::Format("event_ends_in", Extensions::SecondsToTime(seconds)));
-            co_await RealSeconds(1);
-        }
-        txtTimeLeft.SetText(LanguageManager::GetText("event_ending"));
-    }
-
     const MissionChallengeSO table_{Table::Load("data/event_missions.json")};
     const std::string itemMissionChallenge = Settings().Text("itemMissionChallenge");
     Node& content = Find("content");
     Node& panelWealComeEvent = Find("panelWealComeEvent");
     Node& txtMoreMissions = Find("txtMoreMissions");
-    Label& txtTimeLeft = Find<Label>("txtTimeLeft");
     BannerTopMissions& banner = Find<BannerTopMissions>("BannerTopMissions");
     std::vector<ItemMissionChallenge*> rows_;
 };
