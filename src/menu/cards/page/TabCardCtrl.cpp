@@ -4,7 +4,6 @@
 
 #include "engine/layout/ComponentTypes.h"
 #include "engine/layout/Layout.h"
-#include "engine/platform/NumberText.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/panels/Board_UIs.h"
@@ -101,7 +100,6 @@ void TabCardCtrl::ShowSet() {
         if (isPlaced) view->node.SetParent((*slot++)->node);
         view->node.SetActive(isPlaced);
     }
-    equippedCount_.SetText(ToText(EquippedCards()) + "/" + ToText(OpenSlots()));
 }
 
 void TabCardCtrl::UpdateStatusEquip() {
@@ -121,7 +119,6 @@ void TabCardCtrl::RefreshCards() {
         view->CheckUnlockCard();
         owned += view->Card().isUnlock();
     }
-    ownedCount_.SetText(ToText(owned) + "/" + ToText(cards_Iventory.size()));
     emptyHint_.SetActive(owned == 0);
     tapHint_.SetActive(owned > 0);
 }

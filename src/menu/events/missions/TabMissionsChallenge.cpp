@@ -3,7 +3,6 @@
 #include "menu/events/missions/BannerTopMissions.h"
 #include "menu/events/missions/EventCycle.h"
 #include "menu/events/missions/ItemMissionChallenge.h"
-#include "state/GameDatas.h"
 
 namespace redoubt {
 
@@ -30,7 +29,6 @@ class TabMissionsChallenge : public GameActor {
                 rows_.push_back(&Layout::Instantiate<ItemMissionChallenge>(itemMissionChallenge, content));
             rows_[i]->SetData(missions[i]);
         }
-        txtMoreMissions.SetActive(GameDatas::TotalMissionChallenge() < MissionChallengeSO::maxMission);
     }
 
     // In real time: over a battle, the game is paused.
@@ -45,7 +43,6 @@ class TabMissionsChallenge : public GameActor {
     const std::string itemMissionChallenge = Settings().Text("itemMissionChallenge");
     Node& content = Find("content");
     Node& panelWealComeEvent = Find("panelWealComeEvent");
-    Node& txtMoreMissions = Find("txtMoreMissions");
     BannerTopMissions& banner = Find<BannerTopMissions>("BannerTopMissions");
     std::vector<ItemMissionChallenge*> rows_;
 };
