@@ -79,7 +79,6 @@ TEST_F(CardsJourney, ADrawIsRevealedDuringAPauseAndItsDetailsAreOnlyToBeRead) {
     WaitForReveal();
     game.Wait(2);
     EXPECT_EQ(game.Widgets("obj_newCard/iconCard").size(), 3u);
-    EXPECT_EQ(game.Widgets("obj_newCard/newMark").size(), 2u);
     EXPECT_EQ(GameDatas::GetAmountCard(kFirst), 1);
     EXPECT_EQ(GameDatas::Gem(), 0);
 
@@ -159,7 +158,6 @@ TEST_F(CardsJourney, ResearchOpensFiveSlotsAtOnce) {
     LabInforCtrl& lab = GameActor::Cfg().labCtrl;
     lab.StartUpgrade(0, lab.LapManager().GetSingleSubjectById(IdSubjectType::CARD_PRESET));
     lab.RushUpgrade(0);
-    EXPECT_EQ(TextOf("txt_equipped"), "1/6");
 
     Tap("OnCLickEquipCard", 1);
     EXPECT_EQ(CardsOnSlots(), 2u);

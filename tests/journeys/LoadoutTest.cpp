@@ -44,7 +44,7 @@ TEST_F(LoadoutTest, OnlyOwnedRelicsAreEquippedAndTenAtMost) {
     for (const int index : {0, 10}) Tap("ItemRelicSelect/Selected", index);
     EXPECT_FALSE(GameDatas::IsRelicEquiped(rares[0]->typeRelic));
     EXPECT_TRUE(GameDatas::IsRelicEquiped(rares[10]->typeRelic));
-    EXPECT_EQ(TextOf("TabRelicsChange/txtCount"), "10/10");
+    EXPECT_EQ(GameDatas::IndexSlotRelic(), 10);
 
     Tap("ItemRelicSelect/ShowInfor");
     EXPECT_EQ(TextOf("PanelInfoRelic/txtName"), "Demon's Pact");

@@ -47,14 +47,12 @@ protected:
 TEST_F(MilestonesJourney, ACellPaysOnceAndOnlyWhenItsWaveIsReached) {
     OpenPassAtRow(0);
     const auto gold = static_cast<float>(Track(0).milestonesReward[0].premium.amount);
-    EXPECT_EQ(TextOf("btn_milestones/txtStatus"), "2 to claim");
 
     Tap("milestonePremium", FromTop(1));
     EXPECT_THAT(LoadMilestoneClaims(), testing::IsEmpty());
     Tap("milestonePremium", FromTop(0));
     Tap("milestonePremium", FromTop(0));
     EXPECT_EQ(GameDatas::Gold(), gold);
-    EXPECT_EQ(TextOf("btn_milestones/txtStatus"), "1 to claim");
 
     Restart();
     Tap("BtnMileStones");

@@ -72,13 +72,6 @@ bool ArenaSeason::CheckActiveArena() {
     return !GameDatas::IsClaimRewardArenaRank();
 }
 
-DateTime ArenaSeason::NextChange() {
-    const bool isOpen = Extensions::CheckArenaTime();
-    DateTime hour = Clock::Today().AddHours(Clock::Now().Hour());
-    while (Extensions::IsArenaTime(hour) == isOpen) hour = hour.AddHours(1);
-    return hour;
-}
-
 bool ArenaSeason::TakeReshuffle() {
     const TimeSpan since = Clock::Now() - GameDatas::GetLastLogTimeRank();
     // A clock set back starts the wait again rather than hold the rivals still for as long.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/time/DateTime.h"
 #include "rules/arena/SO_RankData.h"
 
 namespace redoubt {
@@ -18,8 +17,6 @@ public:
     /// Ends the event whose opening is over and begins that of the opening under way, as the clock says. True
     /// when a prize is waiting.
     static bool CheckActiveArena();
-    /// When the arena next opens or closes.
-    static DateTime NextChange();
     /// Whether the rivals may change places again. A yes starts the wait for the next.
     static bool TakeReshuffle();
 

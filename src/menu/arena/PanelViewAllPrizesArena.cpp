@@ -12,7 +12,6 @@ REGISTER_COMPONENT(PanelViewAllPrizesArena);
 void PanelViewAllPrizesArena::OnEnable() {
     const TypeRank rank = ArenaSeason::Rank();
     iconRank.SetPicture(EmblemOf(rank));
-    txtRank.SetText(NameOf(rank));
     FillRows();
     content.SetOffset(content.OffsetOf(itemRankArenas[ArenaSeason::Place() - 1]->Sibling<Widget>()));
     Run(Refresh());

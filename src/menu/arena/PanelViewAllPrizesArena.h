@@ -20,7 +20,6 @@ private:
     const std::string itemRankArena = Settings().Text("itemRankArena");
     ScrollView& content = Find<ScrollView>("content");
     Image& iconRank = Find<Image>("iconRank");
-    Label& txtRank = Find<Label>("txtRank");
     std::vector<ItemRankArena*> itemRankArenas;
 };
 

@@ -1,7 +1,5 @@
 #include "engine/layout/ComponentTypes.h"
-#include "engine/time/Clock.h"
 #include "engine/ui/Image.h"
-#include "framework/audio/AudioManager.h"
 #include "framework/helpers/Extensions.h"
 #include "framework/panels/UIPanel.h"
 #include "menu/arena/ArenaSeason.h"
@@ -53,12 +51,7 @@ private:
             panelRewardEndArena.SetActive(false);
             panelRewardEndArena.SetActive(ArenaSeason::CheckActiveArena());
             ShowStanding(isOpen);
-            while (Extensions::CheckArenaTime() == isOpen) {
-                const std::string left = Extensions::Display(ArenaSeason::NextChange() - Clock::Now());
-                txtSchedule.SetText(
-                    LanguageManager::Format(isOpen ? "arena_closes_in" : "arena_opens_in", left));
-                co_await RealSeconds(1);
-            }
+            while (Extensions::CheckArenaTime() == isOpen) co_await RealSeconds(1);
         }
     }
 
@@ -66,12 +59,8 @@ private:
         const TypeRank rank = ArenaSeason::Rank();
         const RankData& prize = SO_RankData::Shared().GetRankDataByIndex(ArenaSeason::Place(), rank);
         iconRank.SetPicture(EmblemOf(rank));
-        txtRank.SetText(NameOf(rank));
-        txtPlace.SetText(ToText(ArenaSeason::Place()));
-        txtBestWave.SetText(ToText(GameDatas::GetHighestWaveInRank(rank)));
         txtGemReward.SetText(ToText(prize.gem));
         txtPowerReward.SetText(ToText(prize.powerStone));
-        txtSchedule.SetChosen(isOpen);
         lockArena.SetActive(!isOpen);
         for (Button* button : battleButtons) button->SetGreyed(!CanFight());
     }
@@ -80,10 +69,7 @@ private:
 
     void BtnBattle(int /*button*/) {
         if (!GameDatas::HasChosenName()) return obj_ChangeName.SetActive(true);
-        if (!CanFight()) {
-            AudioManager::PlaySoundStatic("denied");
-            return;
-        }
+        if (!CanFight()) return;
 
         // The scene takes a moment to change, and a second tap must not spend a second ticket.
         Sibling<Widget>().inert = true;
@@ -98,10 +84,6 @@ private:
     Node& obj_ChangeName = Find("obj_ChangeName");
     Node& lockArena = Find("lockArena");
     Image& iconRank = Find<Image>("iconRank");
-    Label& txtRank = Find<Label>("txtRank");
-    Label& txtPlace = Find<Label>("txtPlace");
-    Label& txtBestWave = Find<Label>("txtBestWave");
-    Label& txtSchedule = Find<Label>("txtSchedule");
     Label& txtGemReward = Find<Label>("txtGemReward");
     Label& txtPowerReward = Find<Label>("txtPowerReward");
     const std::vector<Button*> battleButtons = BindAll("btn_battle", "BtnBattle", &PopupArena::BtnBattle);

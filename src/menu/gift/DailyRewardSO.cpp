@@ -29,12 +29,9 @@ DailyRewardSO::DailyRewardSO() {
     }
 }
 
-float DailyRewardSO::WorldFactor() const {
-    return GetGoldBonusWorld(static_cast<WorldType>(GameDatas::GetHighestWorld()));
-}
-
 int DailyRewardSO::BonusGoldByWorld(int amount) const {
-    return ToInt(WorldFactor() * static_cast<float>(amount));
+    const float factor = GetGoldBonusWorld(static_cast<WorldType>(GameDatas::GetHighestWorld()));
+    return ToInt(factor * static_cast<float>(amount));
 }
 
 }  // namespace redoubt

@@ -30,9 +30,7 @@ public:
     DailyRewardSO();
 
     float GetGoldBonusWorld(WorldType world) const { return goldBonusWorld.at(world); }
-    /// The factor of the player's highest world.
-    float WorldFactor() const;
-    /// The amount times that factor, cut to a whole number.
+    /// The amount times the factor of the player's highest world, cut to a whole number.
     int BonusGoldByWorld(int amount) const;
 
     std::vector<DailyData> dailyDatas;

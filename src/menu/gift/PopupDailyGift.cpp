@@ -1,7 +1,5 @@
 #include "engine/layout/ComponentTypes.h"
-#include "engine/platform/NumberText.h"
 #include "engine/time/Clock.h"
-#include "framework/language/LanguageManager.h"
 #include "framework/panels/UIPanel.h"
 #include "menu/gift/AccumulateDailyReward.h"
 #include "menu/gift/DayElement.h"
@@ -43,8 +41,6 @@ private:
     std::map<int, AccumulateDailyReward*> accumulateElements;
 
     Label& txtReward = Find<Label>("txtReward");
-    Label& worldBonus_ = Find<Label>("txtWorldBonus");
-    Label& status_ = Find<Label>("txtStatus");
     Node& objClaimed = Find("objClaimed");
     Node& objClaimedUsingAds = Find("objClaimedUsingAds");
 };
@@ -70,10 +66,7 @@ void PopupDailyGift::OnAppear() {
         chest->SetData(mark, dailyRewardSO.accumulateDatas.at(mark));
     }
 
-    const float factor = dailyRewardSO.WorldFactor();
     txtReward.SetText(std::to_string(Today().amountReward()));
-    worldBonus_.node.SetActive(factor != 1);
-    worldBonus_.SetText(LanguageManager::Format("gift_world_bonus", ToText(factor)));
     ShowClaimState();
 }
 
@@ -105,7 +98,6 @@ void PopupDailyGift::ShowClaimState() {
     const bool isReceived = Today().IsReceived();
     objClaimed.SetActive(isReceived);
     objClaimedUsingAds.SetActive(isReceived);
-    status_.SetText(LanguageManager::GetText(isReceived ? "gift_tomorrow" : "gift_today"));
 }
 
 }  // namespace redoubt

@@ -7,7 +7,6 @@
 #include "engine/ui/Image.h"
 #include "framework/events/EventDispatcher.h"
 #include "menu/home/WorldLooks.h"
-#include "menu/milestones/MilestoneSummary.h"
 #include "state/GameDatas.h"
 
 namespace redoubt {
@@ -32,7 +31,6 @@ void WorldPanelHome::Choose(int world) {
     btn_next.SetGreyed(indexWorld == highest);
     txtWorld.SetText(WorldName(indexWorld));
     inforBannerHome.InitData();
-    if (MilestoneSummary* summary = MilestoneSummary::instance()) summary->Refresh();
 }
 
 void WorldPanelHome::OnCreate() {

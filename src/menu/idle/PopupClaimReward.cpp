@@ -1,6 +1,5 @@
 #include "engine/layout/ComponentTypes.h"
 #include "engine/time/Clock.h"
-#include "framework/language/LanguageManager.h"
 #include "framework/panels/UIPanel.h"
 #include "menu/idle/IdleReward.h"
 #include "menu/idle/RewardTimeHome.h"
@@ -35,7 +34,6 @@ private:
     IdleChest& rewardTimeHome = Find<IdleChest>("rewardTimeHome");
     Node& btnUnClaim = Find("btnUnClaim");
     Node& btnUnClaimx2 = Find("btnUnClaimx2");
-    Label& doublesLeft_ = Find<Label>("txtDoublesLeft");
 };
 
 REGISTER_COMPONENT(PopupClaimReward);
@@ -63,10 +61,8 @@ void PopupClaimReward::Claim(bool bonusX2) {
 
 void PopupClaimReward::CheckClaim() {
     const bool isEmpty = IdleReward::IsEmpty();
-    const int doublesLeft = DoubledClaimsLeft();
     btnUnClaim.SetActive(isEmpty);
-    btnUnClaimx2.SetActive(isEmpty || doublesLeft <= 0);
-    doublesLeft_.SetText(LanguageManager::Format("idle_doubles_left", doublesLeft, kDoubledClaimsPerDay));
+    btnUnClaimx2.SetActive(isEmpty || DoubledClaimsLeft() <= 0);
 }
 
 int PopupClaimReward::DoubledClaimsLeft() {

@@ -39,9 +39,7 @@ void ItemRelicSelect::Selected() {
 
     if (GameDatas::IsRelicEquiped(type)) {
         GameDatas::UnEquipedRelic(type);
-    } else if (GameDatas::IsMaxSlotRelic()) {
-        AudioManager::PlaySoundStatic("denied");
-    } else {
+    } else if (!GameDatas::IsMaxSlotRelic()) {
         GameDatas::SetRelicEquiped(type);
         AudioManager::PlaySoundStatic("equip");
     }

@@ -2,13 +2,9 @@
 
 #include "engine/layout/ComponentTypes.h"
 #include "engine/layout/Layout.h"
-#include "engine/ui/Label.h"
-#include "framework/events/EventDispatcher.h"
-#include "framework/language/LanguageManager.h"
 #include "menu/loadout/ItemRelicSelect.h"
 #include "rules/ConfigManager.h"
 #include "rules/relics/RelicsCtrl.h"
-#include "state/GameDatas.h"
 
 namespace redoubt {
 
@@ -33,18 +29,10 @@ class TabRelicsChange : public GameActor {
         const RelicManagerSO& relics = Cfg().relicsCtrl.manager;
         relicsContainerRare.SetUp(relics.relicRares);
         relicsContainerEpic.SetUp(relics.relicEpics);
-        EventDispatcher::AddEvent(EventID::OnLevelCardChanged, this, &TabRelicsChange::ShowCount);
-        ShowCount();
-    }
-
-    void ShowCount() {
-        txtCount_.SetText(
-            LanguageManager::Format("loadout_count", GameDatas::IndexSlotRelic(), GameDatas::maxSlotRelic));
     }
 
     RelicsContainer& relicsContainerRare = Find<RelicsContainer>("relicsContainerRare");
     RelicsContainer& relicsContainerEpic = Find<RelicsContainer>("relicsContainerEpic");
-    Label& txtCount_ = Find<Label>("txtCount");
 };
 
 REGISTER_COMPONENT(TabRelicsChange);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/layout/ComponentTypes.h"
-#include "framework/audio/AudioManager.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/language/LanguageManager.h"
 #include "menu/milestones/SO_MileStoneManager.h"
@@ -37,11 +36,6 @@ void MilestoneCellView::CheckReceived(const std::vector<ItemData>& claims) {
 
 void MilestoneCellView::OnCreate() {
     EventDispatcher::AddEvent(EventID::OnClaimAllItemReward, this, &MilestoneCellView::Claim);
-}
-
-void MilestoneCellView::OnClick() {
-    if (!isUnlock) AudioManager::PlaySoundStatic("denied");
-    Claim();
 }
 
 void MilestoneCellView::Claim() {

@@ -21,12 +21,11 @@ public:
 
 private:
     void OnCreate() override;
-    void OnClick();
     void Claim();
     void HandleMilestoneReward();
     void ShowState();
 
-    Button& button = Bind(Sibling<Button>(), "OnClick", &MilestoneCellView::OnClick);
+    Button& button = Bind(Sibling<Button>(), "OnClick", &MilestoneCellView::Claim);
     Image& imgItem = Find<Image>("imgItem");
     Label& txtItem = Find<Label>("txtItem");
     Label& txtKind = Find<Label>("txtKind");

@@ -7,7 +7,6 @@
 #include "framework/events/EventDispatcher.h"
 #include "framework/panels/UIPanel.h"
 #include "menu/home/WorldLooks.h"
-#include "menu/milestones/MilestoneSummary.h"
 #include "menu/milestones/PanelClaimReward.h"
 #include "menu/milestones/SO_MileStoneManager.h"
 #include "menu/milestones/TabTierCellView.h"
@@ -102,7 +101,6 @@ void PopupMileStones::RefreshControls() {
 void PopupMileStones::OnClaimed(const MilestoneReward& reward) {
     banner.Show();
     RefreshControls();
-    if (MilestoneSummary* summary = MilestoneSummary::instance()) summary->Refresh();
 
     if (reward.typeMilestone == TypeMilestone::LABS) {
         ControlAllButton::DeactiveAllButton();

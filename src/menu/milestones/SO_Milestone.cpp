@@ -1,29 +1,11 @@
 #include "menu/milestones/SO_Milestone.h"
 
-#include <algorithm>
-
 #include "state/GameDatas.h"
 
 namespace redoubt {
 
 int SO_Milestone::BestWave() const {
     return GameDatas::GetHighestWaveInWorld(static_cast<int>(typeWorld));
-}
-
-const RwdAll* SO_Milestone::Next() const {
-    const auto next = std::ranges::upper_bound(milestonesReward, BestWave(), {}, &RwdAll::wave);
-    return next == milestonesReward.end() ? nullptr : &*next;
-}
-
-int SO_Milestone::CountWaiting(const std::vector<ItemData>& claims) const {
-    int waiting = 0;
-    for (const RwdAll& milestone : milestonesReward) {
-        if (milestone.wave > BestWave()) break;
-        for (const TypeMileStoneCateGory category : EnumValues<TypeMileStoneCateGory>()) {
-            if (std::ranges::count(claims, ItemData{milestone.wave, category, typeWorld}) == 0) ++waiting;
-        }
-    }
-    return waiting;
 }
 
 float SO_Milestone::ShareAt(int wave) const {

@@ -17,10 +17,6 @@ struct RwdAll {
 /// One world's track of milestones.
 struct SO_Milestone {
     int BestWave() const;
-    /// The first milestone beyond the best wave; null when all have been reached.
-    const RwdAll* Next() const;
-    /// How many rewards have been reached and are not among the claims.
-    int CountWaiting(const std::vector<ItemData>& claims) const;
     /// How far along the track a wave lies, from 0 to 1, with the milestones evenly spaced.
     float ShareAt(int wave) const;
 

@@ -2,7 +2,6 @@
 #include "engine/layout/ComponentTypes.h"
 #include "engine/ui/TextInput.h"
 #include "framework/actors/GameActor.h"
-#include "framework/audio/AudioManager.h"
 #include "state/GameDatas.h"
 
 namespace redoubt {
@@ -25,10 +24,7 @@ private:
     bool IsLongEnough() const { return CountCharacters(Name()) >= kShortestName; }
 
     void Confirm() {
-        if (!IsLongEnough()) {
-            AudioManager::PlaySoundStatic("denied");
-            return;
-        }
+        if (!IsLongEnough()) return;
         GameDatas::user_name.Set(std::string(Name()));
         Close();
     }

@@ -35,18 +35,10 @@ void UW_PropertyElementUI::BtnBuy() {
 
 void UW_PropertyElementUI::Refresh() {
     if (!data) return;
-    const bool isMax = IsMaxLevel();
-    const float gain = data->GetStatProperty(1)[index] - data->GetStatProperty(0)[index];
-
     txt_title.SetText(data->statName()[index]);
     txt_stat.SetText(data->GetStatText(index, LabBonus()));
-    txtNext_.node.SetActive(!isMax);
-    txtNext_.SetText(LanguageManager::Format("weapon_next", data->GetStatText(index, LabBonus() + gain)));
-    levelBar_.SetValue(data->Level()[index], data->LevelMax()[index]);
-    levelBar_.SetChosen(isMax);
-
-    txt_price.SetText(isMax ? LanguageManager::GetText("weapon_level_max")
-                            : LanguageManager::Format("weapon_price", Price()));
+    txt_price.SetText(IsMaxLevel() ? LanguageManager::GetText("weapon_level_max")
+                                   : LanguageManager::Format("weapon_price", Price()));
     CheckUpgrade();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/ui/Label.h"
-#include "engine/ui/ProgressBar.h"
 #include "framework/actors/GameActor.h"
 #include "rules/weapons/SO_UW_Base.h"
 #include "widgets/currency/GreyOverlay.h"
@@ -33,8 +32,6 @@ private:
     Label& txt_title = Find<Label>("txt_title");
     Label& txt_stat = Find<Label>("txt_stat");
     Label& txt_price = Find<Label>("txt_price");
-    Label& txtNext_ = Find<Label>("txtNext");
-    ProgressBar& levelBar_ = Find<ProgressBar>("levelBar");
     GreyOverlay btnUnBuy{Find("btnUnBuy")};
 };
 

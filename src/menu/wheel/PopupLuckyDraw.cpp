@@ -1,15 +1,12 @@
 #include "engine/layout/ComponentTypes.h"
-#include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/helpers/Extensions.h"
 #include "framework/language/LanguageManager.h"
 #include "framework/panels/UIPanel.h"
 #include "menu/wheel/LuckyDrawDial.h"
 #include "menu/wheel/SpinPurse.h"
 #include "rules/WatchAds.h"
-#include "state/GameDatas.h"
 #include "widgets/currency/Purchase.h"
 
 namespace redoubt {
@@ -53,7 +50,7 @@ private:
     }
 
     void BtnMoreTurn() {
-        AudioManager::PlaySoundStatic(SpinPurse::BuyMoreTurns() ? "purchase" : "denied");
+        if (SpinPurse::BuyMoreTurns()) AudioManager::PlaySoundStatic("purchase");
         RefreshUI();
     }
 
@@ -80,27 +77,16 @@ private:
     void CheckSpin() {
         const bool isSpin = luckyDrawDial.IsSpinning();
         txtSpin.SetText(LanguageManager::GetText(isSpin ? "wheel_spinning" : "wheel_spin"));
-        txtStatus.SetText(Status());
         lockSpin.SetActive(!SpinPurse::HasSpin());
         btn_spin.SetGreyed(isSpin || lockSpin.IsActive());
     }
 
     void RefreshUI() {
         CheckSpin();
-        const int purchasesLeft = SpinPurse::kPurchasesPerDay - SpinPurse::purchaseCount();
         txtPrice.SetText(ToText(SpinPurse::priceGem()));
-        txtPurchasesLeft.SetText(LanguageManager::Format("wheel_purchases_left", purchasesLeft));
-        btnUnBuy.SetActive(purchasesLeft <= 0 || !CanAfford(CurrencyType::GEM, SpinPurse::priceGem()));
+        btnUnBuy.SetActive(SpinPurse::purchaseCount() >= SpinPurse::kPurchasesPerDay ||
+                           !CanAfford(CurrencyType::GEM, SpinPurse::priceGem()));
         btn_moreTurn.SetGreyed(btnUnBuy.IsActive());
-    }
-
-    static std::string Status() {
-        const TimeSpan wait = GameDatas::NextFreeSpinTime() - Clock::UtcNow();
-        const std::string free = GameDatas::IsSpinFree()
-                                     ? LanguageManager::GetText("wheel_free_ready")
-                                     : LanguageManager::Format("wheel_free_in", Extensions::Display(wait));
-        const int held = GameDatas::CountSpinFree();
-        return held > 0 ? LanguageManager::Format("wheel_held", held, free) : free;
     }
 
     LuckyDrawDial& luckyDrawDial = Find<LuckyDrawDial>("luckyDrawDial");
@@ -110,9 +96,7 @@ private:
     Node& lockSpin = Find("lockSpin");
     Node& btnUnBuy = Find("btnUnBuy");
     Label& txtSpin = Find<Label>("txtSpin");
-    Label& txtStatus = Find<Label>("txtStatus");
     Label& txtPrice = Find<Label>("txtPrice");
-    Label& txtPurchasesLeft = Find<Label>("txtPurchasesLeft");
 };
 
 REGISTER_COMPONENT(PopupLuckyDraw);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/layout/ComponentTypes.h"
-#include "framework/audio/AudioManager.h"
 #include "framework/events/EventDispatcher.h"
 #include "rules/progress/EventChallengeListenerManager.h"
 #include "rules/progress/QuestEventManager.h"
@@ -15,11 +14,7 @@ namespace redoubt {
 REGISTER_COMPONENT(UpgraderFactoryElement);
 
 void UpgraderFactoryElement::OnclickBtnBuy() {
-    if (GameDatas::BuyUsingCurrency(CurrencyType::GOLD, static_cast<float>(currentPrice))) {
-        OnBuySuccess();
-    } else {
-        AudioManager::PlaySoundStatic("denied");
-    }
+    if (GameDatas::BuyUsingCurrency(CurrencyType::GOLD, static_cast<float>(currentPrice))) OnBuySuccess();
 }
 
 void UpgraderFactoryElement::OnBuySuccess() {

@@ -30,7 +30,6 @@ public:
     /// Setting it to false starts the day until the next free spin.
     static bool IsSpinFree();
     static void SetIsSpinFree(bool isFree);
-    static DateTime NextFreeSpinTime();
     /// The prize of the spin that is turning, until it has been paid.
     static constexpr Stored<CurrencyType> OwedSpinCurrency{"OwedSpinCurrency"};
     static constexpr Stored<int> OwedSpinAmount{"OwedSpinAmount"};
@@ -62,6 +61,8 @@ public:
     static constexpr Stored<JsonDate> timeClaimFreeGold_Target{"timeClaimFreeGold"};
 
 private:
+    static DateTime NextFreeSpinTime();
+
     static constexpr Stored<bool> HasFreeSpin{"IsSpinFree", {.initial = true}};
     static constexpr Stored<PlainDate<DateText::UnixSeconds>> LastSpinTime{"LastSpinTime"};
     static constexpr Stored<PlainDate<DateText::Packed>> LogoutTime{"Key_LastLogoutTimeOfflineReward"};

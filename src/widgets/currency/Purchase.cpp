@@ -11,7 +11,7 @@ bool CanAfford(CurrencyType type, float price) {
 
 bool TryPay(CurrencyType type, float price) {
     const bool paid = GameDatas::BuyUsingCurrency(type, price);
-    AudioManager::PlaySoundStatic(paid ? "purchase" : "denied");
+    if (paid) AudioManager::PlaySoundStatic("purchase");
     return paid;
 }
 

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <utility>
 
 #include "battle/flow/GamePlayManager.h"
@@ -12,7 +13,7 @@
 #include "rules/GameManager.h"
 #include "services/analytics/GameAnalytics.h"
 #include "state/GameDatas.h"
-#include "widgets/currency/CurrencyArt.h"
+#include "state/ids/CurrencyType.h"
 #include "widgets/flight/ObjectUI_Fly_Manager.h"
 
 namespace redoubt {
@@ -77,18 +78,10 @@ private:
                                               CurrencyType::GOLD, {}, countUp);
     }
 
-    void OnUpdate() override {
-        if (!isClaimed) ShowPayout(dial.CalculateRewardMultiply());
-    }
-
-    float Payout(float multiply) const { return std::trunc(static_cast<float>(gold) * multiply); }
-    void ShowPayout(float multiply) { txt_payout.SetText(WithIcon(CurrencyType::GOLD, Payout(multiply))); }
-
     void OnClickBtnClaim() {
         if (std::exchange(isClaimed, true)) return;
         dial.Stop();
         const float multiply = dial.CalculateRewardMultiply();
-        ShowPayout(multiply);
         if (multiply >= kLargeMultiply) {
             obj_confirmRwdAds.Open(multiply, gold);
         } else {
@@ -97,7 +90,7 @@ private:
     }
 
     void ClaimRwd(float multiply) {
-        BattleResult::PayGold(Payout(multiply));
+        BattleResult::PayGold(std::trunc(static_cast<float>(gold) * multiply));
         BattleResult::GoHomeAfterCoins(trans_btnClaim);
     }
 
@@ -110,7 +103,6 @@ private:
     Label& txt_highest_wave = Find<Label>("txt_highest_wave");
     Label& txt_gold = Find<Label>("txt_gold");
     Label& txt_gem = Find<Label>("txt_gem");
-    Label& txt_payout = Find<Label>("txt_payout");
     /// What the dial multiplies.
     std::int64_t gold = 0;
     bool isClaimed = false;

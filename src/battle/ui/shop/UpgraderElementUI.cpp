@@ -3,7 +3,6 @@
 #include "battle/flow/GamePlayManager.h"
 #include "battle/tower/TowerCtrl.h"
 #include "engine/layout/ComponentTypes.h"
-#include "framework/audio/AudioManager.h"
 #include "framework/events/EventDispatcher.h"
 #include "rules/ConfigManager.h"
 #include "rules/progress/QuestEventManager.h"
@@ -22,10 +21,7 @@ REGISTER_COMPONENT(UpgraderElementUI);
 
 void UpgraderElementUI::OnclickBtnBuy() {
     const float left = Balance() - static_cast<float>(currentPrice);
-    if (left < 0) {
-        AudioManager::PlaySoundStatic("denied");
-        return;
-    }
+    if (left < 0) return;
 
     GameAnalytics::LogEvent_UpgradeByCoin(Stat().upgraderID);
     GPm()->SetSliverInGame(left);

@@ -2,7 +2,6 @@
 #include "engine/layout/Layout.h"
 #include "engine/ui/ProgressBar.h"
 #include "framework/actors/GameActor.h"
-#include "framework/language/LanguageManager.h"
 #include "menu/cards/CardShopTable.h"
 #include "menu/cards/draw/CardShowUnlock.h"
 #include "rules/ConfigManager.h"
@@ -25,7 +24,6 @@ private:
     std::vector<CardShowUnlock*> cardsShow;
     Node& parentContent = Find("parentContent");
     ProgressBar& img_slider = Find<ProgressBar>("img_slider");
-    Label& progress_ = Find<Label>("txt_progress");
 };
 
 REGISTER_COMPONENT(PanelListCard);
@@ -46,9 +44,6 @@ void PanelListCard::OnEnable() {
     const int draws = GameDatas::countSpinCard();
     const bool isComplete = GameDatas::levelCardUnlock() >= kLastCardUnlockLevel;
     img_slider.SetValue(isComplete ? kDrawsPerCardUnlockLevel : draws, kDrawsPerCardUnlockLevel);
-    progress_.SetText(isComplete
-                          ? LanguageManager::GetText("card_pool_complete")
-                          : LanguageManager::Format("card_pool_progress", draws, kDrawsPerCardUnlockLevel));
 }
 
 }  // namespace redoubt

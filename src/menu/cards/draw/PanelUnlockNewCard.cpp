@@ -11,26 +11,21 @@ namespace redoubt {
 class RevealedCard : public Component {
 public:
     void Deal(const Card_SO& card) {
-        // A card that was owned before has gained a copy.
-        isNew_ = card.amountCard() == 0;
         node.SetActive(true);
         cardsUI.SetData({{}, &card});
         halos_.Show(card.type);
-        newMark_.SetActive(isNew_);
         animator_.Play("Deal");
     }
 
     void TurnOver() {
         animator_.Play("TurnOver");
-        AudioManager::PlaySoundStatic(isNew_ ? "unlock" : "card_flip");
+        AudioManager::PlaySoundStatic("card_flip");
     }
 
 private:
     CardElement& cardsUI = Find<CardElement>("cardsUI");
     RarityFrames halos_{node, "halo"};
-    Node& newMark_ = Find("newMark");
     Animator& animator_ = Sibling<Animator>();
-    bool isNew_ = false;
 };
 
 REGISTER_COMPONENT(RevealedCard);

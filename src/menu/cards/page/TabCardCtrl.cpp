@@ -4,7 +4,6 @@
 
 #include "engine/layout/ComponentTypes.h"
 #include "engine/layout/Layout.h"
-#include "engine/platform/NumberText.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/events/EventDispatcher.h"
 #include "framework/panels/Board_UIs.h"
@@ -79,7 +78,6 @@ bool TabCardCtrl::ToggleEquip(const Card_SO& card) {
         GameDatas::UnEquipedCard(card.id);
         EventDispatcher::PostEvent(EventID::OnUnequipcard, card.id);
     } else if (CheckFullSlotCard()) {
-        AudioManager::PlaySoundStatic("denied");
         return false;
     } else {
         ++Cfg().cardCtrl.currentIndexSet;
@@ -102,7 +100,6 @@ void TabCardCtrl::ShowSet() {
         if (isPlaced) view->node.SetParent((*slot++)->node);
         view->node.SetActive(isPlaced);
     }
-    equippedCount_.SetText(ToText(EquippedCards()) + "/" + ToText(OpenSlots()));
 }
 
 void TabCardCtrl::UpdateStatusEquip() {
@@ -122,7 +119,6 @@ void TabCardCtrl::RefreshCards() {
         view->CheckUnlockCard();
         owned += view->Card().isUnlock();
     }
-    ownedCount_.SetText(ToText(owned) + "/" + ToText(cards_Iventory.size()));
     emptyHint_.SetActive(owned == 0);
     tapHint_.SetActive(owned > 0);
 }

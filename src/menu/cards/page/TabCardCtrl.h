@@ -49,8 +49,6 @@ private:
     ScrollView& scrollRect = Find<ScrollView>("scrollRect");
     Node& contentSet = Find("contentSet");
     Node& parentCard = Find("parentCard");
-    Label& equippedCount_ = Find<Label>("txt_equipped");
-    Label& ownedCount_ = Find<Label>("txt_owned");
     Node& emptyHint_ = Find("emptyHint");
     Node& tapHint_ = Find("tapHint");
 };

@@ -45,8 +45,4 @@ std::vector<MissionChallengeData> EventCycle::Missions(const MissionChallengeSO&
     return missions;
 }
 
-TimeSpan EventCycle::TimeLeft() {
-    return GameDatas::LastCheckTimeChallenge() + GameDatas::EventDuration - Clock::Now();
-}
-
 }  // namespace redoubt

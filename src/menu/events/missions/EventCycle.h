@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/time/TimeSpan.h"
 #include "menu/events/missions/MissionChallengeSO.h"
 
 namespace redoubt {
@@ -16,8 +15,6 @@ public:
 
     /// The missions on offer today.
     static std::vector<MissionChallengeData> Missions(const MissionChallengeSO& table);
-    /// Negative once the cycle is only waiting to be replaced.
-    static TimeSpan TimeLeft();
 };
 
 }  // namespace redoubt

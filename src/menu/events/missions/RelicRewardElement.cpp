@@ -32,9 +32,8 @@ void RelicRewardElement::Refresh() {
     const bool isEpic = cellData->typeRarityRelic == TypeRarityRelic::Epic;
     panelRareClaimed.SetActive(IsOwned() && !isEpic);
     panelEpicClaimed.SetActive(IsOwned() && isEpic);
-    panelClaimable.SetActive(isClaim && !IsOwned());
-    txtDesc.node.SetActive(!isClaim && !IsOwned());
-    button.SetChosen(panelClaimable.IsActive());
+    txtDesc.node.SetActive(!IsOwned());
+    button.SetChosen(isClaim && !IsOwned());
 }
 
 void RelicRewardElement::ClaimRelic() {

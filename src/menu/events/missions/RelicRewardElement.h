@@ -27,7 +27,6 @@ private:
     RelicTile& tile = Find<RelicTile>("RelicTile");
     Label& txtName = Find<Label>("txtName");
     Label& txtDesc = Find<Label>("txtDesc");
-    Node& panelClaimable = Find("panelClaimable");
     Node& panelRareClaimed = Find("panelRareClaimed");
     Node& panelEpicClaimed = Find("panelEpicClaimed");
     std::optional<RelicData> cellData;

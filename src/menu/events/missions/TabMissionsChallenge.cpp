@@ -1,11 +1,8 @@
 #include "engine/layout/ComponentTypes.h"
 #include "engine/layout/Layout.h"
-#include "framework/helpers/Extensions.h"
-#include "framework/language/LanguageManager.h"
 #include "menu/events/missions/BannerTopMissions.h"
 #include "menu/events/missions/EventCycle.h"
 #include "menu/events/missions/ItemMissionChallenge.h"
-#include "state/GameDatas.h"
 
 namespace redoubt {
 
@@ -17,7 +14,6 @@ class TabMissionsChallenge : public GameActor {
         if (EventCycle::CheckEventActive()) Run(Welcome());
         banner.ShowRelics();
         InitData();
-        Run(CountDown());
     }
 
     void OnDisable() override { panelWealComeEvent.SetActive(false); }
@@ -33,7 +29,6 @@ class TabMissionsChallenge : public GameActor {
                 rows_.push_back(&Layout::Instantiate<ItemMissionChallenge>(itemMissionChallenge, content));
             rows_[i]->SetData(missions[i]);
         }
-        txtMoreMissions.SetActive(GameDatas::TotalMissionChallenge() < MissionChallengeSO::maxMission);
     }
 
     // In real time: over a battle, the game is paused.
@@ -44,21 +39,10 @@ class TabMissionsChallenge : public GameActor {
         panelWealComeEvent.SetActive(false);
     }
 
-    Routine CountDown() {
-        while (EventCycle::TimeLeft() > TimeSpan()) {
-            const int seconds = ToInt(EventCycle::TimeLeft().TotalSeconds());
-            txtTimeLeft.SetText(LanguageManager::Format("event_ends_in", Extensions::SecondsToTime(seconds)));
-            co_await RealSeconds(1);
-        }
-        txtTimeLeft.SetText(LanguageManager::GetText("event_ending"));
-    }
-
     const MissionChallengeSO table_{Table::Load("data/event_missions.json")};
     const std::string itemMissionChallenge = Settings().Text("itemMissionChallenge");
     Node& content = Find("content");
     Node& panelWealComeEvent = Find("panelWealComeEvent");
-    Node& txtMoreMissions = Find("txtMoreMissions");
-    Label& txtTimeLeft = Find<Label>("txtTimeLeft");
     BannerTopMissions& banner = Find<BannerTopMissions>("BannerTopMissions");
     std::vector<ItemMissionChallenge*> rows_;
 };
