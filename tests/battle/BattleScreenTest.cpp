@@ -35,6 +35,22 @@ TEST_F(BattleScreenTest, TheSpeedCyclesHintsOnceAndCarriesOverToTheNextBattle) {
     EXPECT_EQ(Time::Scale(), 2);
 }
 
+TEST_F(BattleScreenTest, TheUnfoldedBuyAmountsHideNoFigureAndLieClearOfTheSpeedButton) {
+    GameDatas::SetLevelSubjectLab(IdSubjectType::BUYX, 4);
+    StartEmptyBattle();
+    game.Tap("BtnBuyX");
+    game.Wait(0.5);
+    ASSERT_EQ(game.Buttons("OnUsingBuyX").size(), 4u);
+    const Rect choices = game.Widgets("BuyXSelector/choices").front()->CanvasRect();
+
+    std::vector<Widget*> kept = game.Widgets("buttonSpeed");
+    for (Widget* figure : game.Widgets("TabInformationGamePlay/column")) kept.push_back(figure);
+    ASSERT_GE(kept.size(), 7u);
+    for (const Widget* widget : kept) {
+        EXPECT_FALSE(widget->CanvasRect().Overlaps(choices)) << widget->node.Path();
+    }
+}
+
 TEST_F(BattleScreenTest, TheGemBonusComesAfterFiveMinutesOfBattleAndPaysOnce) {
     StartEmptyBattle();
     const float gems = GameDatas::Gem();
