@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
         failure = error.what();
     }
     if (!failure) return EXIT_SUCCESS;
-    // Someone who started the game from an icon has no terminal to read that in.
-    if (argc == 1) redoubt::Display::ShowMessage(redoubt::kTitle, *failure);
+    // Someone who started the game from an icon has no terminal to read that in, whatever its options.
+    redoubt::Display::ShowMessage(redoubt::kTitle, *failure);
     return EXIT_FAILURE;
 }

@@ -1,4 +1,6 @@
+#include "battle/effects/DamageText.h"
 #include "battle/weapons/TowerUltimateWeapon.h"
+#include "engine/animation/Animator.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "engine/ui/ProgressBar.h"
@@ -33,6 +35,45 @@ TEST_F(BattleScreenTest, TheSpeedCyclesHintsOnceAndCarriesOverToTheNextBattle) {
     EXPECT_EQ(Time::Scale(), 1);
     StartEmptyBattle();
     EXPECT_EQ(Time::Scale(), 2);
+}
+
+TEST_F(BattleScreenTest, TheUnfoldedBuyAmountsHideNoFigureAndLieClearOfTheSpeedButton) {
+    GameDatas::SetLevelSubjectLab(IdSubjectType::BUYX, 4);
+    StartEmptyBattle();
+    game.Tap("BtnBuyX");
+    game.Wait(0.5);
+    ASSERT_EQ(game.Buttons("OnUsingBuyX").size(), 4u);
+    const Rect choices = game.Widgets("BuyXSelector/choices").front()->CanvasRect();
+
+    std::vector<Widget*> kept = game.Widgets("buttonSpeed");
+    for (Widget* figure : game.Widgets("TabInformationGamePlay/column")) kept.push_back(figure);
+    ASSERT_GE(kept.size(), 7u);
+    for (const Widget* widget : kept) {
+        EXPECT_FALSE(widget->CanvasRect().Overlaps(choices)) << widget->node.Path();
+    }
+}
+
+TEST_F(BattleScreenTest, FloatingNumbersPassBesideTheTowersHealthFigures) {
+    StartQuietBattle();
+    game.Wait(GameDriver::kFrame);
+    const Rect figures = Tower().healthFigures.Box();
+    ASSERT_GT(figures.size.x, 0);
+    const Vec2 centre = figures.Centre(), step = figures.size;
+    // On the figures, at their ends, and under them by as far as a number rises.
+    const Vec2 hits[] = {{0, 0}, {-0.5f, 0}, {0.5f, 0}, {0, -1}, {0, -2}, {-0.4f, -3}, {0.4f, -4}, {0, 1}};
+
+    for (const auto kind : {DamageText::Kind::plain, DamageText::Kind::critical, DamageText::Kind::hurt}) {
+        for (const Vec2 hit : hits) DamageText::ShowAmount(1234567, centre + hit * step, kind);
+        ASSERT_EQ(InUse(PoolTag::TEXT_POP).size(), std::size(hits));
+        while (!InUse(PoolTag::TEXT_POP).empty()) {
+            game.Wait(GameDriver::kFrame);
+            Animator::PoseForDrawing();
+            for (const Node* number : InUse(PoolTag::TEXT_POP)) {
+                const Rect box = number->Find("txt_pop")->As<WorldText>().Box();
+                ASSERT_FALSE(box.Overlaps(figures)) << "a number at " << box.min.x << ", " << box.min.y;
+            }
+        }
+    }
 }
 
 TEST_F(BattleScreenTest, TheGemBonusComesAfterFiveMinutesOfBattleAndPaysOnce) {

@@ -109,6 +109,20 @@ TEST_F(LabJourney, SlotsAreBoughtInOrderUntilAllFiveAreOpen) {
     EXPECT_FALSE(Shows("obj_BgLock"));
 }
 
+TEST_F(LabJourney, ItsRowsAnswerToTheirClassAndToThePathsThatScriptsUse) {
+    OpenLab();
+    for (const char* pattern :
+         {"LabCtrl/scrollRect/slots/obj_BgLock/btn_unlock", "LabCtrl/SlotUpgradeUI/UnlockSlot"}) {
+        EXPECT_EQ(game.Buttons(pattern).size(), 1u) << pattern;
+    }
+    Tap("obj_BgOffline");
+    const std::size_t rows = game.Buttons("OnClickUpgrade").size();
+    for (const char* pattern : {"subjectManager/subjectContainers/OnClickUpgrade",
+                                "subjectManager/SubjectContainer/SubjectElementUI/OnClickUpgrade"}) {
+        EXPECT_EQ(game.Buttons(pattern).size(), rows) << pattern;
+    }
+}
+
 TEST_F(LabJourney, TheListOffersOnlySubjectsThatAreEarnedAndUnfinished) {
     OpenLab();
     GameDatas::SetLevelSubjectLab(kFirstSubject, Subject(kFirstSubject).levelMax);

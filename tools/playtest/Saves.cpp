@@ -1,6 +1,10 @@
 #include "playtest/Saves.h"
 
+#include "menu/cards/CardShopTable.h"
+#include "menu/events/shop/EventShopTable.h"
+#include "menu/lab/LabPageTable.h"
 #include "menu/milestones/SO_MileStoneManager.h"
+#include "menu/profile/AvatarSource.h"
 #include "menu/tech/TechDraw.h"
 #include "playtest/GameDriver.h"
 #include "rules/ConfigManager.h"
@@ -77,10 +81,17 @@ void Research(Share share) {
         GameDatas::UnlockClusterLabInfor(subject->labCategory);
         GameDatas::SetLevelSubjectLab(subject->id, share.Level(subject->levelMax));
     }
+    // The first slot is open from the start.
+    GameDatas::CountSlotLabUnlock.Set(
+        share.Level(static_cast<int>(LabPageTable::Get().costUnlockSlot.size())));
 }
 
 /// None is equipped: which to take into battle is the caller's choice.
 void CollectCards(Share share) {
+    // Slots are bought in order, and the first one is free.
+    const int slots = share.Level(static_cast<int>(CardShopTable::Get().slotPrices.size()));
+    for (int slot = 0; slot < slots; ++slot) GameDatas::UnlockSlotCard(slot);
+    GameDatas::IndexSlotCardUnlockByGold.Set(slots - 1);
     GameDatas::levelCardUnlock.Set(share.Of(kLastCardUnlockLevel));
     for (const Card_SO* card : share.First(GameActor::Cfg().cardCtrl.so_CardManager.GetAllCard())) {
         GameDatas::UnlockCard(card->id);
@@ -115,6 +126,12 @@ void GatherLoadout(Share share) {
         if (!GameDatas::IsMaxSlotRelic()) GameDatas::SetRelicEquiped(relic->typeRelic);
     }
     for (int modules = share.Of(kMostModules); modules > 0; --modules) TechDraw::Roll();
+    for (const EventShopTable::Song& song : share.First(EventShopTable::Shared().songs)) {
+        GameDatas::ThemeSongUnlock(song.typeSong);
+    }
+    for (const DataAvatar& avatar : share.First(AvatarSource::Shared().dataAvatars)) {
+        GameDatas::UnlockAvatar(avatar.typeAvatar);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "battle/effects/DamageText.h"
 
 #include "battle/pool/PoolCtrl.h"
+#include "battle/tower/TowerCtrl.h"
 #include "engine/core/Random.h"
 #include "engine/layout/ComponentTypes.h"
 #include "framework/audio/AudioManager.h"
@@ -15,6 +16,13 @@ constexpr std::size_t kMostAtOnce = 16;
 }  // namespace
 
 REGISTER_COMPONENT(DamageText);
+
+DamageText::Style::Style(const std::string& name, const Animator& anim)
+    : state(name),
+      color(Settings().Colour(name)),
+      scatter(Settings().Float(name + "Scatter")),
+      rise(anim.Clips().Require(name).Extent(NodeProperty::y, 0)),
+      growth(anim.Clips().Require(name).Extent(NodeProperty::scale, 1)) {}
 
 void DamageText::Show(std::string_view text, Vec2 position, Kind kind) {
     if (!PoolCtrl::HasRoom(PoolTag::TEXT_POP, kMostAtOnce)) return;
@@ -33,6 +41,19 @@ void DamageText::Wear(Kind kind) {
     anim.Play(style.state);
     if (kind == Kind::critical) AudioManager::PlaySoundStatic("critical");
     node.position += Random::Looks().InsideUnitCircle() * style.scatter * node.scale;
+    if (const TowerCtrl* tower = TowerCtrl::instance()) StepAside(tower->healthFigures.Box(), style);
+}
+
+void DamageText::StepAside(const Rect& figures, const Style& style) {
+    // The whole way up, at the largest that the text grows to.
+    const Vec2 size = txt_pop.Size() * std::max(style.growth.second, 1.0f) * node.scale;
+    const float low = lift_ + style.rise.first, high = lift_ + style.rise.second;
+    const Vec2 start = node.position + Vec2{0, low * node.scale.y};
+    const Rect way{start - size / 2.0f, Vec2{size.x, (high - low) * node.scale.y + size.y}};
+    if (!way.Overlaps(figures)) return;
+    const float gap = size.y / 4;
+    node.position.x = node.position.x < figures.Centre().x ? figures.min.x - size.x / 2 - gap
+                                                           : figures.Max().x + size.x / 2 + gap;
 }
 
 }  // namespace redoubt

@@ -17,21 +17,26 @@ public:
 
 private:
     struct Style {
-        explicit Style(const std::string& name)
-            : state(name), color(Settings().Colour(name)), scatter(Settings().Float(name + "Scatter")) {}
+        Style(const std::string& name, const Animator& anim);
 
         /// Of the animator.
         std::string state;
         Color color;
         /// How far from the hit it may start, so that quick hits don't hide each other.
         float scatter;
+        /// How far the text rises from where it is laid out, and how much it grows on the way.
+        std::pair<float, float> rise, growth;
     };
 
     void Wear(Kind kind);
+    /// Moves it to the side when its way up would cross the tower's health figures, which must stay legible.
+    void StepAside(const Rect& figures, const Style& style);
 
     WorldText& txt_pop = Find<WorldText>("txt_pop");
     Animator& anim = Find<Animator>("txt_pop");
-    const Style styles_[3] = {Style("plain"), Style("critical"), Style("hurt")};
+    /// The text's height above the hit, before it rises.
+    const float lift_ = txt_pop.node.position.y;
+    const Style styles_[3] = {Style("plain", anim), Style("critical", anim), Style("hurt", anim)};
 };
 
 }  // namespace redoubt

@@ -2,6 +2,7 @@
 
 #include "battle/tower/TowerData.h"
 #include "battle/tower/WeaponEffects.h"
+#include "engine/world/WorldText.h"
 #include "framework/actors/Singleton.h"
 
 namespace redoubt {
@@ -29,6 +30,8 @@ public:
     /// Points along its x axis while the player aims.
     Node& arrow = Find("arrow");
     Node& iconArrow = Find("iconArrow");
+    /// The figures under its health bar.
+    const WorldText& healthFigures = Find<WorldText>("hpbar/txt_HP");
     WeaponEffects weaponEffects;
 };
 

@@ -27,6 +27,7 @@ public:
 
     /// The state being played, or whose last pose is being held; empty when there is none.
     std::string_view CurrentState() const;
+    const ClipSet& Clips() const { return set_; }
     bool IsPlaying() const;
 
     void SetSpeed(float speed);

@@ -1,6 +1,7 @@
 #include "engine/animation/ClipSet.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/AppState.h"
 #include "engine/core/Failures.h"
@@ -104,6 +105,18 @@ const ClipSet& ClipSet::Named(std::string_view name) {
 
 void ClipSet::Define(std::string_view name, std::string_view json) {
     AppState<ClipSets>().named.emplace(name, ReadSet(Table::Parse(json, name), std::string(name)));
+}
+
+std::pair<float, float> Clip::Extent(NodeProperty property, float none) const {
+    std::optional<std::pair<float, float>> extent;
+    for (const Track& track : tracks) {
+        if (track.property != property) continue;
+        for (const Track::Key& key : track.keys) {
+            if (!extent) extent.emplace(key.value, key.value);
+            extent = std::pair{std::min(extent->first, key.value), std::max(extent->second, key.value)};
+        }
+    }
+    return extent.value_or(std::pair{none, none});
 }
 
 const Clip* ClipSet::Find(std::string_view state) const {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/Track.h"
@@ -36,6 +37,9 @@ struct Clip {
     /// In order of time.
     std::vector<Event> events;
     std::vector<Transition> transitions;
+
+    /// The least and the most that the clip's keys give a property; `none` for both when no track sets it.
+    std::pair<float, float> Extent(NodeProperty property, float none) const;
 };
 
 /// The states of one file in "animations/", shared by every animator that names it.

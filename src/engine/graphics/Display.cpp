@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/graphics/Pen.h"
 
 namespace redoubt {
@@ -139,7 +140,9 @@ void Display::Present() {
 }
 
 void Display::ShowMessage(const std::string& title, const std::string& text) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), nullptr);
+    // On X11 the box needs the server's core fonts, which some desktops lack.
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), nullptr) != 0)
+        Log::Error(std::string("no message box could be shown: ") + SDL_GetError());
 }
 
 }  // namespace redoubt

@@ -19,6 +19,18 @@ WorldText::WorldText()
       edge_(Settings().Colour("edge", Color{0, 0, 0, 0.9f})),
       pivot_(Settings().Float("pivot", 0.5f)) {}
 
+Vec2 WorldText::Size() const {
+    // An em of height covers the capitals and the edge.
+    return {font_.Width(text_) + 2 * kEdgeWidth * font_.size, font_.size};
+}
+
+Rect WorldText::Box() const {
+    Vec2 scaleAbove;
+    const Vec2 at = node.WorldPosition(scaleAbove);
+    const Vec2 size = Size() * scaleAbove * node.scale;
+    return {at - Vec2{size.x * pivot_, size.y / 2}, size};
+}
+
 void WorldText::Paint(WorldPass& pass) {
     pass.UseLevelSpace();
     pass.painter.SetSnapping(true);

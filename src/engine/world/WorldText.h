@@ -14,6 +14,10 @@ public:
 
     const std::string& Text() const { return text_; }
     void SetText(std::string_view text) { text_ = text; }
+    /// Where the text stands in the world as it is now placed, edge and all.
+    Rect Box() const;
+    /// The size of the present text around the node, in its own units.
+    Vec2 Size() const;
 
 private:
     float Reach() const override { return font_.size * static_cast<float>(text_.size()); }

@@ -14,7 +14,7 @@ class LabCtrl : public Singleton<LabCtrl> {
 public:
     void OnOpenSubjectLab(int slot) { subjectManager.OpenTabSubject(slot); }
 
-    const std::vector<SlotUpgradeUI*> slots = FindAll<SlotUpgradeUI>("slots");
+    const std::vector<SlotUpgradeUI*> slots = FindAll<SlotUpgradeUI>("SlotUpgradeUI");
     SubjectManager& subjectManager = Find<SubjectManager>("subjectManager");
     ScrollView& scrollRect = Find<ScrollView>("scrollRect");
 

@@ -21,7 +21,7 @@ public:
     ScrollView& scrollRect = Find<ScrollView>("scrollRect");
 
 private:
-    std::vector<SubjectContainer*> subjectContainers = FindAll<SubjectContainer>("subjectContainers");
+    std::vector<SubjectContainer*> subjectContainers = FindAll<SubjectContainer>("SubjectContainer");
     Label& txtTitle = Find<Label>("txtTitle");
 };
 
