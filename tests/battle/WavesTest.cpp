@@ -1,12 +1,10 @@
 #include <set>
 
 #include "battle/enemies/EnemyCrowd.h"
-#include "battle/waves/SpawnTable.h"
 #include "battle/waves/WaveRules.h"
 #include "framework/time/TimeGame.h"
 #include "rules/GameManager.h"
 #include "rules/TutorialCues.h"
-#include "state/ids/WorldType.h"
 #include "support/BattleTest.h"
 #include "support/EventRecorder.h"
 
@@ -80,13 +78,9 @@ TEST_F(WavesTest, EnemiesGrowWithTheWaveTheWorldAndTheirKind) {
     };
     for (const auto& c : cases) {
         StartBattle(c.wave, c.world);
-        // The curve's damage, scaled by what the world's row gives.
-        const SpawnTable row =
-            SpawnTable::Load("data/battle/worlds.json", EnumName(static_cast<WorldType>(c.world)));
-        const float damage = c.damage * row.baseDataInforEnemy.damage;
         const EnemyData& enemy = Spawner().CreateEnemy(c.kind);
         EXPECT_NEAR(enemy.maxHP() / c.health, 1, 1e-3) << c.world << " " << c.wave << " " << enemy.maxHP();
-        EXPECT_NEAR(enemy.damage() / damage, 1, 1e-3) << c.world << " " << c.wave << " " << enemy.damage();
+        EXPECT_NEAR(enemy.damage() / c.damage, 1, 1e-3) << c.world << " " << c.wave << " " << enemy.damage();
         EXPECT_FLOAT_EQ(enemy.spdMove(), c.speed);
         EXPECT_FLOAT_EQ(enemy.attackRange(), c.reach) << EnumName(c.kind);
         GoHome();

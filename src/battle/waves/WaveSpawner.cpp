@@ -35,7 +35,7 @@ EnemyData& WaveSpawner::CreateEnemy(TypeMonster kind) {
 
     SO_EnemyData& record = enemy.DataInformation();
     record.maxHP = strength.health * factors.health;
-    record.damage = strength.damage * base.damage;
+    record.damage = strength.damage;
     record.attackRange = kind == TypeMonster::Ranged ? GPm()->Tower().towerData.attackRange() * kRangedReach
                                                      : base.attackRange;
     record.attackSpeed = base.attackSpeed;
@@ -55,7 +55,7 @@ EnemyData& WaveSpawner::CreateBoss() {
     }
     const Strength growth = BossGrowth(boss, GPm()->wavePlaying);
     record.maxHP = growth.health + boss.maxHP();
-    record.damage = growth.damage * table_.baseDataInforEnemy.damage + boss.damage();
+    record.damage = growth.damage + boss.damage();
     record.spdMove = WaveRules::SpeedMoveTranslation(record.spdMove, GPm()->wavePlaying);
     return boss;
 }
