@@ -71,6 +71,34 @@ TEST_F(Panels, ALeavingPanelTakesNoTapAndCanBeOpenedAgain) {
     EXPECT_EQ(a.claims, 2);
 }
 
+TEST_F(Panels, OneThatComesUpByItselfAnswersNoPressFromBeforeNorAtOnce) {
+    Open(a);
+    const Vec2 claim = Named("a/claim").Centre();
+    a.Hide();
+
+    // A finger already down where the button comes up.
+    Send({InputEvent::Kind::PointerDown, claim});
+    board.OpenBoard(a.GetId());
+    RunFor(1);
+    Send({InputEvent::Kind::PointerUp, claim});
+    EXPECT_EQ(a.claims, 0);
+
+    a.Hide();
+    board.OpenBoard(a.GetId());
+    Tap("a/claim");
+    EXPECT_EQ(a.claims, 0) << "a tap in its first moments";
+    RunFor(0.4);
+    Tap("a/claim");
+    EXPECT_EQ(a.claims, 1);
+
+    // Opened by a tap, it answers the next one at once.
+    Open(b);
+    Named<Button>("b/claim").onClick.Connect(b, [this] { board.OpenBoard(a.GetId()); });
+    Tap("b/claim");
+    Tap("a/claim");
+    EXPECT_EQ(a.claims, 2);
+}
+
 TEST_F(Panels, EscapeClosesOnlyTheTopOneEvenWhilePaused) {
     TimeGame::SetPause(true);
     Open(a);

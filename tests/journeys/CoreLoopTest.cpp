@@ -1,5 +1,7 @@
 #include "battle/flow/GamePlayManager.h"
 #include "battle/tower/TouchHandCtrl.h"
+#include "engine/scene/Scenes.h"
+#include "engine/time/Time.h"
 #include "rules/ConfigManager.h"
 #include "rules/workshop/UpgradeInforCtrl.h"
 #include "state/GameDatas.h"
@@ -9,6 +11,9 @@ namespace redoubt {
 namespace {
 
 constexpr double kLongestBattle = 180;
+constexpr double kTapsASecond = 10;
+/// As long as the revive offer counts down.
+constexpr double kReviveOffer = 3;
 
 /// The game as it is tuned, played by taps alone.
 class CoreLoopTest : public GameTest {
@@ -95,6 +100,37 @@ TEST_F(CoreLoopTest, GoldFromALostBattleMakesTheNextGoFurtherAndAnInterruptedOne
     Restart();
     EXPECT_FALSE(Shows("PopupResumeGame"));
     EXPECT_GE(GameDatas::GetHighestWaveInWorld(0), firstWave);
+}
+
+TEST_F(CoreLoopTest, AFingerTappingTheShopAsTheTowerFallsStillMeetsTheReviveOfferAndThenTheDial) {
+    StartAtHome();
+    Tap("BtnPlayGame");
+    WaitForScene("GamePlay");
+    while (TextOf("txtTimeSpeed") != "x5") ASSERT_TRUE(game.Tap("BtnSpeed"));
+    const int revives = GameDatas::ReviveTowerCount();
+
+    // The buy buttons in turn, at ten taps a second, whatever has come over them.
+    std::optional<double> offered, lost;
+    double gold = 0;
+    for (int tap = 0; !lost || Time::RealNow() - *lost < kReviveOffer; ++tap) {
+        ASSERT_LT(tap, 4 * kLongestBattle * kTapsASecond) << "the tower never fell";
+        const std::size_t rows = game.Buttons("UpgraderElementUI/OnclickBtnBuy").size();
+        ASSERT_GT(rows, 0U);
+        game.Tap("UpgraderElementUI/OnclickBtnBuy", static_cast<int>(tap % rows));
+        game.Wait(1 / kTapsASecond - 2 * GameDriver::kFrame);
+        if (!offered && Shows("PopupRevive")) offered = Time::RealNow();
+        if (!lost && Shows("PopupEndGame")) lost = Time::RealNow(), gold = GameDatas::Gold();
+        ASSERT_EQ(Scenes::ActiveName(), "GamePlay") << "the end of the battle went by unseen";
+    }
+    ASSERT_TRUE(offered) << "no revive was offered";
+    EXPECT_GE(*lost - *offered, kReviveOffer) << "the offer was answered by taps meant for the shop";
+    EXPECT_EQ(GameDatas::ReviveTowerCount(), revives);
+    EXPECT_TRUE(Shows("PopupEndGame/RewardDial"));
+    EXPECT_EQ(GameDatas::Gold(), gold) << "the gold was claimed by taps meant for the shop";
+
+    Tap("PopupEndGame/OnClickBtnClaim");
+    if (CanTap("OnClickX1")) Tap("OnClickX1");
+    WaitForScene("GameMenu");
 }
 
 }  // namespace

@@ -38,7 +38,9 @@ void GameTest::WaitForScene(std::string_view name) {
 }
 
 void GameTest::Tap(std::string_view pattern, int index) {
-    ASSERT_TRUE(CanTap(pattern, index)) << "can't tap " << pattern << " " << index;
+    // A popup that has just come up by itself takes a moment before it answers.
+    const auto canTap = [&] { return CanTap(pattern, index); };
+    ASSERT_TRUE(game.WaitUntil(canTap, kSettleSeconds)) << "can't tap " << pattern << " " << index;
     game.Tap(pattern, index);
     game.Wait(kSettleSeconds);
 }

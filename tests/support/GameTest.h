@@ -24,7 +24,7 @@ protected:
     void Restart();
     void WaitForScene(std::string_view name);
 
-    /// Taps a button that must be pressable, then waits for what it set moving.
+    /// Taps a button that must be pressable within a moment, then waits for what it set moving.
     void Tap(std::string_view pattern, int index = 0);
     bool CanTap(std::string_view pattern, int index = 0);
     bool Shows(std::string_view pattern) { return !game.Widgets(pattern).empty(); }

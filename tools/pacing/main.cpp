@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <ranges>
 
 #include "engine/core/Log.h"
 #include "playtest/GameDriver.h"
@@ -44,6 +45,21 @@ std::string DaysOfNewBest(const Moments& seen, int firstDays) {
     return days;
 }
 
+/// How many battles the seconds from half health to the fall are given for.
+constexpr std::size_t kFallsShown = 3;
+
+std::string Falls(const std::vector<std::optional<double>>& seconds) {
+    std::string shown;
+    for (const std::optional<double>& each : seconds)
+        shown += (shown.empty() ? "" : " ") + (each ? fmt::format("{:.1f}", *each) : std::string("-"));
+    return shown;
+}
+std::vector<std::optional<double>> FirstFalls(const Moments& seen) {
+    std::vector<std::optional<double>> falls(kFallsShown);
+    std::ranges::copy(seen.halfHealthToFall | std::views::take(kFallsShown), falls.begin());
+    return falls;
+}
+
 template <class T>
 T Median(std::vector<T> values) {
     std::ranges::sort(values);
@@ -59,9 +75,9 @@ std::optional<T> Median(const std::vector<std::optional<T>>& values) {
 
 int PlaySeeds(const Options& options) {
     std::vector<Moments> all;
-    fmt::print("{:>6} | {:>10} {:>9} | {:>9} {:>7} | {:>6} | {:>7} {:>7} | {:<8} | {:>6} | {}\n", "seed",
-               "first wave", "first min", "cards min", "lab min", "weapon", "world 2", "world 3", "new best",
-               "faults", "world:best wave at each day's end");
+    fmt::print("{:>6} | {:>10} {:>9} | {:>9} {:>7} | {:>6} | {:>7} {:>7} | {:<8} | {:<14} | {:>6} | {}\n",
+               "seed", "first wave", "first min", "cards min", "lab min", "weapon", "world 2", "world 3",
+               "new best", "half to fall s", "faults", "world:best wave at each day's end");
     for (const std::uint64_t seed : options.seeds) {
         const TempFolder folder;
         GameDriver game(AppFor(options, folder, seed), kWindow);
@@ -72,10 +88,11 @@ int PlaySeeds(const Options& options) {
         std::string furthest;
         for (std::size_t day = 0; day < seen.bestWaveByDay.size(); ++day)
             furthest += fmt::format(" {}:{}", seen.worldByDay[day], seen.bestWaveByDay[day]);
-        fmt::print("{:>6} | {:>10} {:>9.1f} | {:>9} {:>7} | {:>6} | {:>7} {:>7} | {:<8} | {:>6} |{}\n", seed,
-                   seen.firstBattleWave, seen.firstBattleSeconds / 60, Minutes(seen.cardsSeconds),
-                   Minutes(seen.labSeconds), Day(seen.weaponDay), Day(seen.world2Day), Day(seen.world3Day),
-                   DaysOfNewBest(seen, 7), seen.failures, furthest);
+        fmt::print(
+            "{:>6} | {:>10} {:>9.1f} | {:>9} {:>7} | {:>6} | {:>7} {:>7} | {:<8} | {:<14} | {:>6} |{}\n",
+            seed, seen.firstBattleWave, seen.firstBattleSeconds / 60, Minutes(seen.cardsSeconds),
+            Minutes(seen.labSeconds), Day(seen.weaponDay), Day(seen.world2Day), Day(seen.world3Day),
+            DaysOfNewBest(seen, 7), Falls(FirstFalls(seen)), seen.failures, furthest);
         std::fflush(stdout);
         all.push_back(seen);
     }
@@ -88,14 +105,18 @@ int PlaySeeds(const Options& options) {
     const int newBestDays = gather([](const Moments& seen) {
         return static_cast<int>(std::ranges::count(DaysOfNewBest(seen, 7), '+'));
     });
-    fmt::print("{:>6} | {:>10} {:>9.1f} | {:>9} {:>7} | {:>6} | {:>7} {:>7} | {} of 7\n", "median",
+    std::vector<std::optional<double>> medianFalls;
+    for (std::size_t battle = 0; battle < kFallsShown; ++battle)
+        medianFalls.push_back(gather([battle](const Moments& seen) { return FirstFalls(seen)[battle]; }));
+    fmt::print("{:>6} | {:>10} {:>9.1f} | {:>9} {:>7} | {:>6} | {:>7} {:>7} | {:<8} | {:<14} |\n", "median",
                gather([](const Moments& seen) { return seen.firstBattleWave; }),
                gather([](const Moments& seen) { return seen.firstBattleSeconds; }) / 60,
                Minutes(gather([](const Moments& seen) { return seen.cardsSeconds; })),
                Minutes(gather([](const Moments& seen) { return seen.labSeconds; })),
                Day(gather([](const Moments& seen) { return seen.weaponDay; })),
                Day(gather([](const Moments& seen) { return seen.world2Day; })),
-               Day(gather([](const Moments& seen) { return seen.world3Day; })), newBestDays);
+               Day(gather([](const Moments& seen) { return seen.world3Day; })),
+               fmt::format("{} of 7", newBestDays), Falls(medianFalls));
     return EXIT_SUCCESS;
 }
 

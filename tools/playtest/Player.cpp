@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "battle/flow/GamePlayManager.h"
+#include "battle/tower/TowerCtrl.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Failures.h"
 #include "engine/scene/Scenes.h"
@@ -35,6 +36,8 @@ constexpr double kLongestChores = 120;
 constexpr int kHomeTab = 2, kWorkshopTab = 0, kCardsTab = 1, kLabTab = 3;
 constexpr int kShopTabs = 4, kWorkshopTabs = 4;
 constexpr double kClosing = 1.5, kArriving = 3;
+/// Long enough for a popup that came up by itself to answer.
+constexpr double kReading = 0.5;
 /// The buttons that close a popup or a panel on it.
 constexpr std::string_view kWaysOut[] = {"CloseTab", "OnClickBtnClose", "OnClickClose", "btn_close", "Close"};
 
@@ -89,6 +92,27 @@ void Player::Note(double now) {
     if (!moments_.weaponDay && Weapons() > 0) moments_.weaponDay = day_;
     if (!moments_.world2Day && GameDatas::GetHighestWorld() >= 1) moments_.world2Day = day_;
     if (!moments_.world3Day && GameDatas::GetHighestWorld() >= 2) moments_.world3Day = day_;
+    NoteTowerHealth();
+}
+
+void Player::NoteTowerHealth() {
+    const TowerCtrl* shown = Instances<TowerCtrl>::Current();
+    if (!shown || Scenes::ActiveName() != "GamePlay") {
+        halfHealthSince_.reset();
+        hasFallen_ = false;
+        return;
+    }
+    const Object_DataInformation& tower = shown->towerData;
+    if (tower.hpCurrent() > tower.maxHP() / 2) {
+        halfHealthSince_.reset();
+    } else if (!halfHealthSince_) {
+        halfHealthSince_ = Time::Now();
+    }
+    if (tower.isAlive()) {
+        hasFallen_ = false;
+    } else if (!std::exchange(hasFallen_, true)) {
+        moments_.halfHealthToFall.push_back(Time::Now() - *halfHealthSince_);
+    }
 }
 
 void Player::PlayDays(int days, double dayMinutes) {
@@ -157,6 +181,11 @@ bool Player::TapIf(Button* button, double settle) {
 bool Player::TapIf(std::string_view pattern, int index, double settle) {
     const std::vector<Button*> buttons = game_.Buttons(pattern);
     return index < std::ssize(buttons) && TapIf(buttons[index], settle);
+}
+
+bool Player::CanTap(std::string_view pattern) {
+    const std::vector<Button*> buttons = game_.Buttons(pattern);
+    return !buttons.empty() && GameDriver::IsPressable(*buttons.front());
 }
 
 void Player::Close(std::string_view popup) {
@@ -374,7 +403,7 @@ void Player::FightStep() {
         battleStarted_ = played_;
     }
     if (Shows("PopupRevive")) {
-        TapIf("PopupRevive/OnClickClose", 0, 1);
+        if (!TapIf("PopupRevive/OnClickClose", 0, 1)) game_.Wait(kReading);
         return;
     }
     if (Shows("PopupEndGame")) {
@@ -387,6 +416,8 @@ void Player::FightStep() {
         }
         Say(fmt::format("the battle ends at wave {} after {:.1f} min, with {} levels bought in it", wave,
                         (played_ - battleStarted_) / 60, std::exchange(battleLevels_, 0)));
+        // It came up by itself, and takes a moment before it answers.
+        game_.WaitUntil([this] { return CanTap("PopupEndGame/OnClickBtnClaim"); }, kArriving);
         TapIf("PopupEndGame/OnClickBtnClaim", 0, 1);
         TapIf("PopupEndGame/OnClickX1", 0, 1);
         game_.WaitUntil([] { return Scenes::ActiveName() == "GameMenu"; }, 10);

@@ -20,6 +20,9 @@ struct Moments {
     /// wave of any world rose that day.
     std::vector<int> worldByDay, bestWaveByDay;
     std::vector<bool> newBestByDay;
+    /// For each battle that ended in the tower's fall, in order: the seconds of battle time from the last
+    /// moment its health dropped to half to the fall.
+    std::vector<double> halfHealthToFall;
     /// Handlers and routines that threw.
     int failures = 0;
 };
@@ -44,6 +47,7 @@ public:
 private:
     void PlayUntil(double seconds);
     void Note(double now);
+    void NoteTowerHealth();
     void Say(std::string_view what) const;
 
     // At home.
@@ -69,6 +73,7 @@ private:
     bool TapIf(std::string_view pattern, int index = 0, double settle = 0.4);
     bool TapIf(Button* button, double settle = 0.4);
     bool Shows(std::string_view pattern);
+    bool CanTap(std::string_view pattern);
     void Close(std::string_view popup);
     /// Closes whatever is open, as a lost player would.
     void FindHome(std::string_view from);
@@ -82,6 +87,9 @@ private:
     double battleStarted_ = 0;
     int shopTab_ = 0;
     int battleLevels_ = 0;
+    /// The battle time at which the tower's health last dropped to half, while it stays there.
+    std::optional<double> halfHealthSince_;
+    bool hasFallen_ = false;
 };
 
 }  // namespace redoubt

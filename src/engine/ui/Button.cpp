@@ -3,6 +3,12 @@
 #include "engine/ui/Interface.h"
 
 namespace redoubt {
+namespace {
+
+/// How many clicks are being handled, one inside another.
+int clicksUnderway = 0;
+
+}  // namespace
 
 Button::Button() {
     blocks = true;
@@ -15,7 +21,16 @@ bool Button::IsPressable() const {
 }
 
 void Button::Click() {
-    if (interactable_ && IsEnabled()) onClick();
+    if (!interactable_ || !IsEnabled()) return;
+    ++clicksUnderway;
+    struct Ended {
+        ~Ended() { --clicksUnderway; }
+    } ended;
+    onClick();
+}
+
+bool Button::IsClicking() {
+    return clicksUnderway > 0;
 }
 
 bool Button::OnPress(Vec2) {

@@ -20,6 +20,8 @@ public:
     bool IsPressable() const;
     /// Acts as if it had been tapped.
     void Click();
+    /// Whether the handlers of a click are running now: whatever they open, the player opened.
+    static bool IsClicking();
 
     Look CurrentLook() const override { return interactable_ ? Widget::CurrentLook() : Look::off; }
 

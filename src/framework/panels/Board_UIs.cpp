@@ -27,7 +27,7 @@ void Board_UIs::OnCreate() {
         UIPanel* panel = child->Get<UIPanel>();
         if (!panel) continue;
         const UiPanelType id = panel->GetId();
-        if (id == UiPanelType::ScreenMainMenu || id == UiPanelType::ScreenGamePlay) {
+        if (panel->IsMainScreen()) {
             uiParent = panel;
         } else if (!dicBoards.emplace(id, panel).second) {
             throw AssetError(child->source, "a second panel has the id " + EnumName(id));

@@ -8,7 +8,8 @@ namespace redoubt {
 class PanelAnim;
 
 /// The base of every screen and popup. It appears whenever it is shown, and a button named "btn_close"
-/// closes it.
+/// closes it. A popup that comes up by itself, and not from a tap, takes no press that began before it came,
+/// nor any in its first moments: a finger busy with what lay there must not answer it unread.
 class UIPanel : public GameActor {
 public:
     UIPanel();
@@ -18,7 +19,9 @@ public:
     virtual void Close();
     virtual void Hide();
     /// Between `Close` and the end of its animation.
-    bool IsClosing() const { return widget_.inert && IsEnabled(); }
+    bool IsClosing() const { return isClosing_ && IsEnabled(); }
+    /// The scene's base layer, under every other panel.
+    bool IsMainScreen() const;
 
 protected:
     /// Runs at every showing. An override calls this one first, then fills the panel in.
@@ -33,10 +36,12 @@ protected:
 
 private:
     void StopListening();
+    Routine HoldOffPresses();
 
     Widget& widget_ = Sibling<Widget>();
     PanelAnim* panelAnimator;
     bool isListening_ = false;
+    bool isClosing_ = false;
 };
 
 }  // namespace redoubt
