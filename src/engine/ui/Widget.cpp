@@ -83,6 +83,11 @@ void Widget::ArrangeChildren() {
     Arranger::ArrangeChildren(*this, InnerRect());
 }
 
+bool Widget::IsOpaque(Look look) const {
+    const bool squareFace = radius_ <= 0 && lip_[look].a <= 0;
+    return squareFace && background_[look].a >= 1 && (!backgroundEnd_ || backgroundEnd_->a >= 1);
+}
+
 void Widget::Paint(const Brush& brush) {
     Rect face = LocalRect();
     if (const Color lip = brush(lip_); lip.a > 0) {
