@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/ScrollView.h"
+#include "support/DrawingTest.h"
 #include "support/InterfaceTest.h"
 
 namespace redoubt {
@@ -202,6 +203,34 @@ TEST_F(InterfaceDrawingTest, NothingHiddenUnderAFullScreenOpaqueBackgroundIsDraw
         under.Destroy();
         Remove(over);
     }
+}
+
+TEST_F(InterfaceDrawingTest, WhatLiesUnderIsDrawnOnlyBetweenTheOpaqueBandsThatCrossTheScreen) {
+    // Red squares in rows of ten, all over the screen.
+    const auto squares = [](int rows) {
+        return [rows](Painter& painter) {
+            painter.SetTransform({});
+            for (int row = 0; row < rows; ++row) {
+                for (int column = 0; column < 10; ++column) {
+                    const Color red{1, 0, 0, 1};
+                    painter.Fill({{column * 27.0f, row * 48.0f}, {20, 40}}, 0, red, red);
+                }
+            }
+        };
+    };
+    Frame(squares(6));
+    const int topSquares = display.LastFrame().triangles;
+
+    // The panel's rounded corners let what is under them show; the bar under it joins it to the bottom.
+    Build(R"(<canvas><box bottom="100" left="0" right="0" h="744" bg="panel" radius="60"/>
+        <box bottom="0" left="0" right="0" h="200" bg="backdrop"/></canvas>)");
+    for (int frame = 0; frame < 3; ++frame) Frame();
+    const int bands = display.LastFrame().triangles;
+    const Bitmap frame = Frame(squares(10));
+    // Only the top six rows are above the panel's straight sides.
+    EXPECT_EQ(display.LastFrame().triangles, bands + topSquares);
+    EXPECT_THAT(frame.At(10, 20), IsColor(255, 0, 0));
+    EXPECT_THAT(frame.At(1, 270), IsColor(255, 0, 0));
 }
 
 }  // namespace

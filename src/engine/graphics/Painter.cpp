@@ -18,6 +18,11 @@ bool IsEmpty(const Rect& rect) {
     return !(rect.size.x > 0 && rect.size.y > 0);
 }
 
+Rect Intersection(const Rect& a, const Rect& b) {
+    const Vec2 min = glm::max(a.min, b.min);
+    return {min, glm::max(glm::min(a.Max(), b.Max()) - min, Vec2{0, 0})};
+}
+
 /// The length in pixels of the longer side of a picture that is fine enough for both sides of `pixels`.
 float LengthFor(const Picture& picture, Vec2 pixels) {
     const Vec2 size = picture.Size();
@@ -118,6 +123,7 @@ struct Painter::State {
     TextureCache cache;
     std::unordered_map<LayerId, KeptLayer> layers;
     std::optional<LayerUnderWay> layerUnderWay;
+    std::optional<Rect> clip, confine;
     std::uint64_t frame = 0;
     Pen pen;
     Rasters rasters{cache};
@@ -137,8 +143,15 @@ void Painter::SetTransform(const Affine& toPixels) {
 }
 
 void Painter::SetClip(std::optional<Rect> pixels) {
+    state_->clip = pixels;
+    if (const auto& confine = state_->confine) pixels = pixels ? Intersection(*pixels, *confine) : *confine;
     if (pixels) pixels = Rect{glm::round(pixels->min), glm::round(pixels->Max()) - glm::round(pixels->min)};
     state_->batch.SetClip(pixels);
+}
+
+void Painter::Confine(std::optional<Rect> pixels) {
+    state_->confine = pixels;
+    SetClip(state_->clip);
 }
 
 void Painter::SetBlend(Blend blend) {
@@ -303,6 +316,7 @@ void Painter::AwaitPictures() {
 FrameCost Painter::EndFrame() {
     State& state = *state_;
     Flush();
+    state.confine.reset();
     SetClip(std::nullopt);
     state.pen = {};
     state.snapping = true;

@@ -39,6 +39,8 @@ public:
     void SetTransform(const Affine& toPixels);
     /// In pixels of the target; nothing lifts the clip.
     void SetClip(std::optional<Rect> pixels);
+    /// Keeps what is drawn from now on inside the rectangle, whatever clip is set; null lets it out again.
+    void Confine(std::optional<Rect> pixels);
     void SetBlend(Blend blend);
     /// Whether upright things that keep their scale are moved onto whole pixels, as they are when a frame
     /// begins. That makes them sharp, but makes slow movement jerky.

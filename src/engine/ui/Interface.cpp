@@ -39,6 +39,8 @@ struct Canvases {
     Vec2 size{0, 0};
     /// The first place in drawing order that shows; all before it lies under a full-screen opaque background.
     int shownFrom = 0;
+    /// Of the screen's pixels: the opaque backgrounds that reach across all of it.
+    std::vector<Rect> bands;
     std::uint64_t lastLayer = 0;
 };
 
@@ -120,10 +122,17 @@ void Interface::Draw(Painter& painter, const std::function<void(Painter&)>& draw
     Canvases& canvases = AppState<Canvases>();
     const Brush screen{painter, Screen::CanvasToPixels(), Screen::Viewport()};
     canvases.shownFrom = 0;
+    canvases.bands.clear();
     int order = 1;
     for (Canvas* canvas : canvases.bottomUp) Survey(*canvas, screen, order);
 
-    if (canvases.shownFrom == 0 && drawUnder) drawUnder(painter);
+    // What lies under the interface shows only between the opaque bands across the top and the bottom.
+    const std::optional<Rect> underShown = canvases.shownFrom == 0 ? UnderShown() : std::nullopt;
+    if (underShown && drawUnder) {
+        painter.Confine(underShown);
+        drawUnder(painter);
+        painter.Confine(std::nullopt);
+    }
     painter.SetBlend(Blend::normal);
     painter.SetClip(Screen::Viewport());
     for (Canvas* canvas : canvases.bottomUp) Draw(*canvas, screen, false);
@@ -140,9 +149,7 @@ std::uint64_t Interface::Survey(Widget& widget, Brush brush, int& order) {
                           brush.clip.size.x, brush.clip.size.y, widget.size_.x, widget.size_.y);
         fingerprint = Mix(fingerprint, widget.changes_ << 3 | static_cast<std::uint64_t>(brush.look) << 1 |
                                            (widget.clips ? 1 : 0));
-        const bool hidesAll = brush.opacity >= 1 && IsUpright(place) && widget.IsOpaque(brush.look) &&
-                              Covers(Bounds(place, widget.size_), Screen::Viewport());
-        if (hidesAll) AppState<Canvases>().shownFrom = retained.first;
+        if (brush.opacity >= 1 && IsUpright(place)) NoteOpaque(widget, brush, retained.first);
 
         if (widget.clips) brush.clip = Intersection(brush.clip, Bounds(place, widget.size_));
         widget.ForEachChild(
@@ -155,6 +162,37 @@ std::uint64_t Interface::Survey(Widget& widget, Brush brush, int& order) {
     retained.isStill = fingerprint == retained.fingerprint;
     retained.fingerprint = fingerprint;
     return fingerprint;
+}
+
+void Interface::NoteOpaque(const Widget& widget, const Brush& brush, int order) {
+    const Rect band = widget.OpaqueBand(brush.look);
+    if (band.size.y <= 0) return;
+    const Vec2 min = brush.transform * band.min, max = brush.transform * band.Max();
+    const Rect pixels = Intersection({min, max - min}, brush.clip);
+    const Rect screen = Screen::Viewport();
+    if (pixels.min.x > screen.min.x || pixels.Max().x < screen.Max().x) return;
+
+    Canvases& canvases = AppState<Canvases>();
+    if (Covers(pixels, screen)) canvases.shownFrom = order;
+    canvases.bands.push_back(pixels);
+}
+
+std::optional<Rect> Interface::UnderShown() {
+    const Rect screen = Screen::Viewport();
+    float top = screen.min.y, bottom = screen.Max().y;
+    // Bands that meet or overlap hide what is under them together.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Rect& band : AppState<Canvases>().bands) {
+            if (band.min.y <= top && band.Max().y > top) top = band.Max().y, grew = true;
+            if (band.Max().y >= bottom && band.min.y < bottom) bottom = band.min.y, grew = true;
+        }
+    }
+    // A band's edge is smooth: the row it crosses shows some of what is under it.
+    top = std::ceil(top) - 1, bottom = std::floor(bottom) + 1;
+    if (top >= bottom - 2) return std::nullopt;
+    return Rect{{screen.min.x, std::max(top, screen.min.y)},
+                {screen.size.x, std::min(bottom, screen.Max().y) - std::max(top, screen.min.y)}};
 }
 
 void Interface::Draw(Widget& widget, Brush brush, bool intoLayer) {

@@ -39,6 +39,10 @@ private:
     /// Works out whether the widget and those inside it are as they were drawn in the last frame, and what
     /// hides what. Returns the widget's fingerprint.
     static std::uint64_t Survey(Widget& widget, Brush brush, int& order);
+    /// Notes what the widget's background hides, where it reaches across the screen.
+    static void NoteOpaque(const Widget& widget, const Brush& brush, int order);
+    /// The part of the screen that what lies under the interface shows in, if any.
+    static std::optional<Rect> UnderShown();
     static void Draw(Widget& widget, Brush brush, bool intoLayer);
     static void DrawPieces(Widget& widget, const Brush& brush, bool intoLayer);
     static void DrawLayer(Widget& widget, const Brush& brush);

@@ -107,8 +107,10 @@ protected:
     virtual std::optional<bool> Hittable() const { return std::nullopt; }
 
     float Radius() const { return radius_; }
-    /// Whether its background hides all that is under its rectangle, in that look.
-    bool IsOpaque(Look look) const;
+    /// The band of its rectangle, in its own space, that its background fills wholly in that look: all of it
+    /// less the rounded corners' height at the top and at the bottom. Empty where the background lets light
+    /// through.
+    Rect OpaqueBand(Look look) const;
 
 private:
     /// What the interface remembers of the widget from one frame to the next, to draw again only what has
