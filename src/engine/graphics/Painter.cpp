@@ -295,6 +295,11 @@ void Painter::DrawLayer(LayerId layer) {
     batch.AddGrid(first, 2, 2);
 }
 
+void Painter::KeepLayer(LayerId layer) {
+    if (const auto kept = state_->layers.find(layer); kept != state_->layers.end())
+        kept->second.lastFrame = state_->frame;
+}
+
 void Painter::Flush() {
     state_->batch.Flush();
 }

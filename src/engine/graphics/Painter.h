@@ -75,7 +75,7 @@ public:
     /// Ends the tally, adds it to the one that was running before it, and returns it.
     Tally EndTally(const Tally& outer);
 
-    /// Whether the layer was drawn or shown in the last frame, and so is still kept.
+    /// Whether the painter still keeps the layer: one that no frame draws, shows or keeps is let go.
     bool HasLayer(LayerId layer) const;
     /// Sends what is drawn from now on to the layer, which holds that rectangle of the screen's pixels.
     /// Transforms and clips stay those of the screen.
@@ -83,8 +83,10 @@ public:
     /// Sends what is drawn to the screen again. Returns false if the layer shows a stand-in for a picture
     /// that isn't ready yet, and so needs drawing again soon.
     bool EndLayer();
-    /// Shows what the layer holds where it was drawn from.
+    /// Shows what the layer holds where it was drawn from, on the screen or in the layer under way.
     void DrawLayer(LayerId layer);
+    /// Keeps the layer through this frame, though it isn't shown.
+    void KeepLayer(LayerId layer);
 
     /// Sends what has been drawn so far to the renderer.
     void Flush();

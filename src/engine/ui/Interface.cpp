@@ -82,6 +82,11 @@ float Area(const Rect& rect) {
     return rect.size.x * rect.size.y;
 }
 
+/// A layer pays for filling its rectangle, pieces for filling theirs and for their triangles.
+float CostOf(const Tally& pieces) {
+    return pieces.area + static_cast<float>(pieces.triangles) * kTriangleCost;
+}
+
 void Gather(Widget& widget, std::vector<Widget*>& all) {
     all.push_back(&widget);
     widget.ForEachChild([&all](Widget& child) { Gather(child, all); });
@@ -152,15 +157,24 @@ std::uint64_t Interface::Survey(Widget& widget, Brush brush, int& order) {
         if (brush.opacity >= 1 && IsUpright(place)) NoteOpaque(widget, brush, retained.first);
 
         if (widget.clips) brush.clip = Intersection(brush.clip, Bounds(place, widget.size_));
-        widget.ForEachChild(
-            [&](Widget& child) { fingerprint = Mix(fingerprint, Survey(child, brush, order)); });
+        float piecesCost = CostOf(retained.own);
+        widget.ForEachChild([&](Widget& child) {
+            fingerprint = Mix(fingerprint, Survey(child, brush, order));
+            piecesCost += child.retained_.leastCost;
+        });
         retained.last = order - 1;
+        const float layerCost = Area(Grown(retained.drawn.Bounds(), kLayerMargin)) + 2 * kTriangleCost;
+        retained.prefersLayer = !retained.drawn.IsEmpty() && layerCost < piecesCost;
+        retained.leastCost = std::min(layerCost, piecesCost);
     } else {
         // Nothing of it is drawn, wherever it is.
         retained.first = retained.last = -1;
+        retained.leastCost = 0;
     }
     retained.isStill = fingerprint == retained.fingerprint;
     retained.fingerprint = fingerprint;
+    // A layer inside another's stays for when something beside it changes and the outer one is drawn again.
+    if (retained.layerFingerprint == fingerprint) brush.painter.KeepLayer(retained.layer);
     return fingerprint;
 }
 
@@ -198,18 +212,13 @@ std::optional<Rect> Interface::UnderShown() {
 void Interface::Draw(Widget& widget, Brush brush, bool intoLayer) {
     const Widget::Retained& retained = widget.retained_;
     if (!Enter(widget, brush) || retained.last < AppState<Canvases>().shownFrom) return;
-    if (intoLayer) return DrawPieces(widget, brush, true);
-
     const bool hasLayer =
         retained.layerFingerprint == retained.fingerprint && brush.painter.HasLayer(retained.layer);
     if (hasLayer) return brush.painter.DrawLayer(retained.layer);
+    if (intoLayer) return DrawPieces(widget, brush, true);
 
-    // A layer pays for filling its rectangle, its pieces for filling theirs and for their triangles.
-    const Tally& drawn = retained.drawn;
-    const float layerCost = Area(Grown(drawn.Bounds(), kLayerMargin)) + 2 * kTriangleCost;
-    const bool wantsLayer = retained.isStill && retained.first >= AppState<Canvases>().shownFrom &&
-                            !drawn.IsEmpty() && layerCost < drawn.area + drawn.triangles * kTriangleCost;
-    if (wantsLayer) return DrawLayer(widget, brush);
+    if (retained.isStill && retained.prefersLayer && retained.first >= AppState<Canvases>().shownFrom)
+        return DrawLayer(widget, brush);
     DrawPieces(widget, brush, false);
 }
 
@@ -226,11 +235,13 @@ void Interface::DrawLayer(Widget& widget, const Brush& brush) {
 
 void Interface::DrawPieces(Widget& widget, const Brush& brush, bool intoLayer) {
     Widget::Retained& retained = widget.retained_;
-    if (!intoLayer) retained.layerFingerprint = 0;
+    retained.layerFingerprint = 0;
     const Tally outer = brush.painter.StartTally();
 
     brush.painter.SetTransform(brush.transform);
+    Tally own = brush.painter.StartTally();
     if (retained.first >= AppState<Canvases>().shownFrom) widget.Paint(brush);
+    own = brush.painter.EndTally(own);
 
     Brush inside = brush;
     if (widget.clips) {
@@ -241,7 +252,10 @@ void Interface::DrawPieces(Widget& widget, const Brush& brush, bool intoLayer) {
     if (widget.clips) brush.painter.SetClip(brush.clip);
 
     brush.painter.SetTransform(brush.transform);
+    const Tally overChildren = brush.painter.StartTally();
     widget.PaintOverChildren(brush);
+    own.Add(brush.painter.EndTally(overChildren));
+    retained.own = own;
     retained.drawn = brush.painter.EndTally(outer);
 }
 

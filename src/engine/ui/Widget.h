@@ -122,8 +122,13 @@ private:
         bool isStill = false;
         /// The places in drawing order of the widget and of the last one inside it.
         int first = 0, last = 0;
-        /// What the widget and those inside it covered the last time they were drawn piece by piece.
-        Tally drawn;
+        /// What the widget and those inside it covered the last time they were drawn piece by piece, and what
+        /// the widget alone covered of that.
+        Tally drawn, own;
+        /// Whether drawing them from a layer costs less than drawing the widget's pieces and, each in the way
+        /// that costs it least, those inside it; and that least cost.
+        bool prefersLayer = false;
+        float leastCost = 0;
         /// The picture of the widget and those inside it that the painter keeps, while they hold still.
         std::uint64_t layer = 0;
         /// What that picture shows; 0 when it is out of date.
