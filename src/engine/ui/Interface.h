@@ -22,12 +22,14 @@ private:
 /// What holds still is drawn once into a layer of its own, which later frames show as one picture, until
 /// something inside it changes: a widget's text, picture, colour or other look (it marks itself), or the
 /// place, size, scale, turn, opacity or activity of a node, or the window's size or scale (all of which each
-/// frame compares with the one before). Whatever a full-screen opaque background hides is not drawn.
+/// frame compares with the one before). Whatever a full-screen opaque background hides is not drawn, and
+/// what lies under the canvases is drawn only where no opaque background across the screen hides it.
 class Interface {
 public:
     static void InvalidateLayout();
     static void UpdateLayout();
-    /// Draws the canvases over what `drawUnder` draws, which is left out when they hide all of it.
+    /// Draws the canvases over what `drawUnder` draws, which is kept to the part of the screen they leave in
+    /// view, and left out when they hide all of it.
     static void Draw(Painter& painter, const std::function<void(Painter&)>& drawUnder = {});
 
     /// The topmost widget that stops the pointer at a point of the canvas, or null.
