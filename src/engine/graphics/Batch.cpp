@@ -55,6 +55,14 @@ void Batch::SetTarget(SDL_Texture* texture, const Rect& pixels) {
     targetPixels_ = pixels;
 }
 
+void Batch::CountTriangle(Vec2 a, Vec2 b, Vec2 c) {
+    const Vec2 along = b - a, across = c - a;
+    tally_.area += std::abs(along.x * across.y - along.y * across.x) / 2;
+    ++tally_.triangles;
+    tally_.min = glm::min(tally_.min, glm::min(a, glm::min(b, c)));
+    tally_.max = glm::max(tally_.max, glm::max(a, glm::max(b, c)));
+}
+
 void Batch::AddGrid(int first, int rows, int columns) {
     std::size_t next = indices_.size();
     indices_.resize(next + 6 * static_cast<std::size_t>((rows - 1) * (columns - 1)));

@@ -37,11 +37,7 @@ public:
 
     /// The index that the next vertex will have.
     int NextVertex() const { return static_cast<int>(vertices_.size()); }
-    void AddVertex(Vec2 position, Pixel color, Vec2 uv) {
-        vertices_.push_back({position, color, uv});
-        tally_.min = glm::min(tally_.min, position);
-        tally_.max = glm::max(tally_.max, position);
-    }
+    void AddVertex(Vec2 position, Pixel color, Vec2 uv) { vertices_.push_back({position, color, uv}); }
     void AddTriangle(int a, int b, int c) {
         indices_.insert(indices_.end(), {a, b, c});
         Count(a, b, c);
@@ -53,10 +49,15 @@ public:
     /// The calls to the renderer, and the triangles they drew, since the last time this was asked.
     FrameCost TakeCost();
 
-    /// Begins a new tally of what is drawn, and returns the one that was running.
-    Tally StartTally() { return std::exchange(tally_, {}); }
+    /// Begins a new tally of what is drawn, and returns the one that was running. Nothing is counted while no
+    /// tally runs, which spares the world's thousands of pieces.
+    Tally StartTally() {
+        ++tallies_;
+        return std::exchange(tally_, {});
+    }
     /// Ends the tally, adds it to the one that was running before it, and returns it.
     Tally EndTally(Tally outer) {
+        --tallies_;
         outer.Add(tally_);
         return std::exchange(tally_, outer);
     }
@@ -68,11 +69,9 @@ public:
 
 private:
     void Count(int a, int b, int c) {
-        const Vec2 along = vertices_[b].position - vertices_[a].position;
-        const Vec2 across = vertices_[c].position - vertices_[a].position;
-        tally_.area += std::abs(along.x * across.y - along.y * across.x) / 2;
-        ++tally_.triangles;
+        if (tallies_ > 0) CountTriangle(vertices_[a].position, vertices_[b].position, vertices_[c].position);
     }
+    void CountTriangle(Vec2 a, Vec2 b, Vec2 c);
     void Send(const DrawnBatch& call);
     /// Sends the renderer's queue on to the graphics driver, and asks it to start drawing.
     void Submit();
@@ -93,6 +92,7 @@ private:
     FrameCost cost_;
     FrameRecording* recording_ = nullptr;
     Tally tally_;
+    int tallies_ = 0;
 };
 
 }  // namespace redoubt
