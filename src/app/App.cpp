@@ -51,8 +51,7 @@ void App::Quit() {
 }
 
 void App::Draw(Painter& painter) {
-    WorldRenderer::Draw(painter, Screen::Viewport());
-    Interface::Draw(painter);
+    Interface::Draw(painter, [](Painter& under) { WorldRenderer::Draw(under, Screen::Viewport()); });
 }
 
 }  // namespace redoubt

@@ -12,6 +12,9 @@
 #include "battle/flow/GamePlayManager.h"
 #include "battle/tower/TowerCtrl.h"
 #include "engine/core/ObjectArena.h"
+#include "engine/graphics/Display.h"
+#include "engine/input/Screen.h"
+#include "engine/world/WorldRenderer.h"
 #include "framework/time/TimeGame.h"
 #include "rules/bots/BotCtrl.h"
 #include "rules/weapons/UltimateWeaponCtrl.h"
@@ -23,6 +26,7 @@ namespace {
 constexpr int kWave = 1000;
 constexpr float kTopSpeed = 5;
 constexpr int kFramesToWarmUp = 120;
+constexpr int kBareFrames = 600;
 
 void RaiseToTheTop(const StatSheet& sheet) {
     for (const int stat : sheet.OfferedStats()) {
@@ -116,6 +120,27 @@ BENCHMARK(FullArsenalFrame)
     ->Arg(6)
     ->Iterations(7200);
 
+/// The world of the frame on the screen, its sprites, trails and rings as the renderer was given them, drawn
+/// again and again with none of the game's work: how long each frame takes, in milliseconds.
+std::vector<double> BareDrawOfTheWorld(Display& screen) {
+    using Stopwatch = std::chrono::steady_clock;
+    FrameRecording world;
+    Painter& painter = screen.BeginFrame(Color{0, 0, 0, 1});
+    painter.Record(&world);
+    WorldRenderer::Draw(painter, Screen::Viewport());
+    painter.Record(nullptr);
+    screen.Present();
+
+    std::vector<double> took;
+    for (int frame = 0; frame < kBareFrames; ++frame) {
+        const Stopwatch::time_point began = Stopwatch::now();
+        screen.BeginFrame(Color{0, 0, 0, 1}).Replay(world);
+        screen.Present();
+        took.push_back(std::chrono::duration<double, std::milli>(Stopwatch::now() - began).count());
+    }
+    return took;
+}
+
 /// A whole frame of the heaviest battle as a player sees it: logic, save and drawing, at 540x960. Offscreen,
 /// the drawing goes through the software renderer when there is no graphics card.
 void FullArsenalDrawnFrame(benchmark::State& state) {
@@ -140,6 +165,11 @@ void FullArsenalDrawnFrame(benchmark::State& state) {
     state.counters["p50_ms"] = Percentile(wall, 0.5);
     state.counters["p99_ms"] = Percentile(wall, 0.99);
     state.counters["p50_draw_ms"] = Percentile(drawing, 0.5);
+    state.counters["p99_draw_ms"] = Percentile(drawing, 0.99);
+    const std::vector<double> bare = BareDrawOfTheWorld(battle.game.Screen());
+    state.counters["bare_p50_ms"] = Percentile(bare, 0.5);
+    state.counters["bare_p99_ms"] = Percentile(bare, 0.99);
+    state.counters["draw_over_bare"] = Percentile(drawing, 0.5) / Percentile(bare, 0.5);
     state.counters["draw_calls"] = cost.drawCalls;
     state.counters["triangles"] = cost.triangles;
     state.counters["enemies"] = static_cast<double>(EnemyCrowd::instance()->Enemies().size());

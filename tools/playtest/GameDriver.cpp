@@ -153,10 +153,15 @@ void GameDriver::Watch(int frames) {
     }
 }
 
-FrameCost GameDriver::Draw(const std::string& pngFile) {
-    Start();
+Display& GameDriver::Screen() {
     if (!display_)
         display_ = std::make_unique<Display>(DisplayOptions{"playtest", windowSize_, /*offscreen=*/true});
+    return *display_;
+}
+
+FrameCost GameDriver::Draw(const std::string& pngFile) {
+    Start();
+    Screen();
     if (!pngFile.empty()) {
         // A picture shown for the first time may be rasterised in the background; a shot shows it finished.
         app_->Draw(display_->BeginFrame(Color{0, 0, 0, 1}));

@@ -63,6 +63,8 @@ public:
     FrameCost Draw(const std::string& pngFile = "");
     /// Runs and draws that many frames, as they are while a player watches the screen.
     void Watch(int frames);
+    /// What `Draw` draws on, opened with the first frame.
+    Display& Screen();
 
     /// Called after every frame, once its changes are saved.
     std::function<void()> onFrame;

@@ -19,9 +19,9 @@ SDL_BlendMode Premultiplied() {
 }
 
 /// The part of the clip that is on the target.
-Rect Within(const Rect& clip, Vec2 target) {
-    const Vec2 min = glm::clamp(clip.min, Vec2{0, 0}, target);
-    return {min, glm::max(glm::min(clip.Max(), target) - min, Vec2{0, 0})};
+Rect Within(const Rect& clip, const Rect& target) {
+    const Vec2 min = glm::clamp(clip.min, target.min, target.Max());
+    return {min, glm::max(glm::min(clip.Max(), target.Max()) - min, Vec2{0, 0})};
 }
 
 }  // namespace
@@ -48,6 +48,21 @@ void Batch::SetClip(std::optional<Rect> pixels) {
     clip_ = pixels;
 }
 
+void Batch::SetTarget(SDL_Texture* texture, const Rect& pixels) {
+    Flush();
+    RequireSdl(SDL_SetRenderTarget(&renderer_, texture) == 0, "draw on a texture");
+    target_ = texture;
+    targetPixels_ = pixels;
+}
+
+void Batch::CountTriangle(Vec2 a, Vec2 b, Vec2 c) {
+    const Vec2 along = b - a, across = c - a;
+    tally_.area += std::abs(along.x * across.y - along.y * across.x) / 2;
+    ++tally_.triangles;
+    tally_.min = glm::min(tally_.min, glm::min(a, glm::min(b, c)));
+    tally_.max = glm::max(tally_.max, glm::max(a, glm::max(b, c)));
+}
+
 void Batch::AddGrid(int first, int rows, int columns) {
     std::size_t next = indices_.size();
     indices_.resize(next + 6 * static_cast<std::size_t>((rows - 1) * (columns - 1)));
@@ -56,36 +71,59 @@ void Batch::AddGrid(int first, int rows, int columns) {
             const int above = first + row * columns + column, below = above + columns;
             for (const int index : {above, above + 1, below, above + 1, below + 1, below})
                 indices_[next++] = index;
+            Count(above, above + 1, below);
+            Count(above + 1, below + 1, below);
         }
     }
 }
 
 void Batch::Flush() {
     if (!indices_.empty()) {
-        glm::ivec2 target{0, 0};
-        SDL_GetRendererOutputSize(&renderer_, &target.x, &target.y);
-        clipper_.Clip(Within(clip_.value_or(Rect{{0, 0}, target}), target), vertices_, indices_);
+        glm::ivec2 screen{0, 0};
+        SDL_GetRendererOutputSize(&renderer_, &screen.x, &screen.y);
+        const Rect target = target_ ? targetPixels_ : Rect{{0, 0}, screen};
+        clipper_.Clip(Within(clip_.value_or(target), target), vertices_, indices_);
     }
     if (!indices_.empty()) {
-        const Rect area = clip_.value_or(Rect{});
-        const SDL_Rect clip{ToInt(area.min.x), ToInt(area.min.y), ToInt(area.size.x), ToInt(area.size.y)};
-        SDL_RenderSetClipRect(&renderer_, clip_ ? &clip : nullptr);
-
-        const SDL_BlendMode blend = opaque_ ? SDL_BLENDMODE_NONE : Premultiplied();
-        texture_ ? SDL_SetTextureBlendMode(texture_, blend) : SDL_SetRenderDrawBlendMode(&renderer_, blend);
-
-        const Vertex& first = vertices_.front();
-        SDL_RenderGeometryRaw(&renderer_, texture_, &first.position.x, sizeof(Vertex),
-                              reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
-                              sizeof(Vertex), NextVertex(), indices_.data(),
-                              static_cast<int>(indices_.size()), sizeof(int));
-        ++cost_.drawCalls;
-        cost_.triangles += static_cast<int>(indices_.size() / 3);
-        unsubmitted_ += static_cast<int>(indices_.size() / 3);
-        if (unsubmitted_ >= kTrianglesPerSubmission) Submit();
+        std::optional<Rect> clip = clip_;
+        if (target_) {
+            for (Vertex& vertex : vertices_) vertex.position -= targetPixels_.min;
+            if (clip) clip->min -= targetPixels_.min;
+        }
+        // The call borrows the vectors, which keep their memory for the next one.
+        DrawnBatch call{texture_, opaque_, clip, std::move(vertices_), std::move(indices_)};
+        Send(call);
+        if (recording_) recording_->push_back(call);
+        vertices_ = std::move(call.vertices);
+        indices_ = std::move(call.indices);
     }
     vertices_.clear();
     indices_.clear();
+}
+
+void Batch::Replay(const FrameRecording& recording) {
+    for (const DrawnBatch& call : recording) Send(call);
+}
+
+void Batch::Send(const DrawnBatch& call) {
+    const Rect area = call.clip.value_or(Rect{});
+    const SDL_Rect clip{ToInt(area.min.x), ToInt(area.min.y), ToInt(area.size.x), ToInt(area.size.y)};
+    SDL_RenderSetClipRect(&renderer_, call.clip ? &clip : nullptr);
+
+    const SDL_BlendMode blend = call.opaque ? SDL_BLENDMODE_NONE : Premultiplied();
+    call.texture ? SDL_SetTextureBlendMode(call.texture, blend)
+                 : SDL_SetRenderDrawBlendMode(&renderer_, blend);
+
+    const Vertex& first = call.vertices.front();
+    const int triangles = static_cast<int>(call.indices.size() / 3);
+    SDL_RenderGeometryRaw(&renderer_, call.texture, &first.position.x, sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x,
+                          sizeof(Vertex), static_cast<int>(call.vertices.size()), call.indices.data(),
+                          static_cast<int>(call.indices.size()), sizeof(int));
+    ++cost_.drawCalls;
+    cost_.triangles += triangles;
+    unsubmitted_ += triangles;
+    if (unsubmitted_ >= kTrianglesPerSubmission) Submit();
 }
 
 void Batch::Submit() {

@@ -15,6 +15,16 @@ public:
         return std::ranges::binary_search(previous_, key);
     }
 
+    /// Where the keys noted from now on begin.
+    std::size_t Mark() const { return current_.size(); }
+    std::vector<std::uint64_t> Since(std::size_t mark) const {
+        return {current_.begin() + mark, current_.end()};
+    }
+    /// Notes keys again, as if what noted them had been asked for once more.
+    void Note(const std::vector<std::uint64_t>& keys) {
+        current_.insert(current_.end(), keys.begin(), keys.end());
+    }
+
     void NextFrame() {
         previous_.swap(current_);
         current_.clear();

@@ -1,7 +1,11 @@
 #include "engine/graphics/Painter.h"
 
+#include <SDL.h>
+
 #include <bit>
 #include <glm/common.hpp>
+#include <stdexcept>
+#include <unordered_map>
 
 #include "engine/graphics/Rasters.h"
 #include "engine/graphics/Shapes.h"
@@ -14,16 +18,48 @@ bool IsEmpty(const Rect& rect) {
     return !(rect.size.x > 0 && rect.size.y > 0);
 }
 
+Rect Intersection(const Rect& a, const Rect& b) {
+    const Vec2 min = glm::max(a.min, b.min);
+    return {min, glm::max(glm::min(a.Max(), b.Max()) - min, Vec2{0, 0})};
+}
+
 /// The length in pixels of the longer side of a picture that is fine enough for both sides of `pixels`.
 float LengthFor(const Picture& picture, Vec2 pixels) {
     const Vec2 size = picture.Size();
     return std::max(pixels.x / size.x, pixels.y / size.y) * std::max(size.x, size.y);
 }
 
+/// A layer's texture, and what else drawing it needs to remember.
+struct KeptLayer {
+    SdlPointer<SDL_Texture> texture;
+    glm::ivec2 capacity{0, 0};
+    /// Where it shows on the screen.
+    Rect pixels;
+    /// The scales that drawing it noted, which hold still for as long as it is shown.
+    std::vector<std::uint64_t> scales;
+    std::uint64_t lastFrame = 0;
+};
+
+/// What drawing the layer under way began with.
+struct LayerUnderWay {
+    LayerId id;
+    std::size_t scalesMark;
+    int standInsBefore;
+};
+
+SdlPointer<SDL_Texture> CreateTarget(SDL_Renderer& renderer, glm::ivec2 size) {
+    SdlPointer<SDL_Texture> texture(
+        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    RequireSdl(texture != nullptr, "create a layer");
+    // A layer is shown pixel for pixel where it was drawn.
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+    return texture;
+}
+
 }  // namespace
 
 struct Painter::State {
-    explicit State(SDL_Renderer& renderer) : batch(renderer), cache(renderer, batch) {}
+    explicit State(SDL_Renderer& renderer) : renderer(renderer), batch(renderer), cache(renderer, batch) {}
 
     /// Whether to draw on whole pixels. A scale that the last frame didn't have is one that a tween is
     /// changing.
@@ -82,8 +118,13 @@ struct Painter::State {
         });
     }
 
+    SDL_Renderer& renderer;
     Batch batch;
     TextureCache cache;
+    std::unordered_map<LayerId, KeptLayer> layers;
+    std::optional<LayerUnderWay> layerUnderWay;
+    std::optional<Rect> clip, confine;
+    std::uint64_t frame = 0;
     Pen pen;
     Rasters rasters{cache};
     Shapes shapes{batch, cache, pen};
@@ -102,8 +143,15 @@ void Painter::SetTransform(const Affine& toPixels) {
 }
 
 void Painter::SetClip(std::optional<Rect> pixels) {
+    state_->clip = pixels;
+    if (const auto& confine = state_->confine) pixels = pixels ? Intersection(*pixels, *confine) : *confine;
     if (pixels) pixels = Rect{glm::round(pixels->min), glm::round(pixels->Max()) - glm::round(pixels->min)};
     state_->batch.SetClip(pixels);
+}
+
+void Painter::Confine(std::optional<Rect> pixels) {
+    state_->confine = pixels;
+    SetClip(state_->clip);
 }
 
 void Painter::SetBlend(Blend blend) {
@@ -187,8 +235,83 @@ void Painter::TextEdge(std::string_view text, Vec2 start, const Font& font, floa
     });
 }
 
+Tally Painter::StartTally() {
+    return state_->batch.StartTally();
+}
+
+Tally Painter::EndTally(const Tally& outer) {
+    return state_->batch.EndTally(outer);
+}
+
+bool Painter::HasLayer(LayerId layer) const {
+    return state_->layers.contains(layer);
+}
+
+void Painter::BeginLayer(LayerId layer, const Rect& pixels) {
+    State& state = *state_;
+    if (state.layerUnderWay) throw std::logic_error("a layer is drawn inside another");
+    state.batch.Flush();
+    const Vec2 min = glm::floor(pixels.min);
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::ceil(pixels.Max()) - min), glm::ivec2{1, 1});
+    KeptLayer& kept = state.layers[layer];
+    if (!kept.texture || kept.capacity.x < size.x || kept.capacity.y < size.y) {
+        kept.texture.reset();
+        kept.texture = CreateTarget(state.renderer, size);
+        kept.capacity = size;
+    }
+    kept.pixels = {min, size};
+    kept.lastFrame = state.frame;
+
+    state.batch.SetTarget(kept.texture.get(), kept.pixels);
+    SDL_SetRenderDrawColor(&state.renderer, 0, 0, 0, 0);
+    SDL_RenderClear(&state.renderer);
+    state.layerUnderWay = {layer, state.scales.Mark(), state.rasters.StandInsShown()};
+}
+
+bool Painter::EndLayer() {
+    State& state = *state_;
+    const LayerUnderWay drawn = state.layerUnderWay.value();
+    state.layerUnderWay.reset();
+    state.batch.SetTarget(nullptr, {});
+    state.layers.at(drawn.id).scales = state.scales.Since(drawn.scalesMark);
+    return state.rasters.StandInsShown() == drawn.standInsBefore;
+}
+
+void Painter::DrawLayer(LayerId layer) {
+    State& state = *state_;
+    KeptLayer& kept = state.layers.at(layer);
+    kept.lastFrame = state.frame;
+    state.scales.Note(kept.scales);
+
+    Batch& batch = state.batch;
+    batch.Use(kept.texture.get());
+    const int first = batch.NextVertex();
+    const Vec2 texel = 1.0f / Vec2(kept.capacity);
+    for (const float y : {0.0f, kept.pixels.size.y}) {
+        for (const float x : {0.0f, kept.pixels.size.x}) {
+            batch.AddVertex(kept.pixels.min + Vec2{x, y}, {255, 255, 255, 255}, Vec2{x, y} * texel);
+        }
+    }
+    batch.AddGrid(first, 2, 2);
+}
+
+void Painter::KeepLayer(LayerId layer) {
+    if (const auto kept = state_->layers.find(layer); kept != state_->layers.end())
+        kept->second.lastFrame = state_->frame;
+}
+
 void Painter::Flush() {
     state_->batch.Flush();
+}
+
+void Painter::Record(FrameRecording* into) {
+    Flush();
+    state_->batch.Record(into);
+}
+
+void Painter::Replay(const FrameRecording& recording) {
+    Flush();
+    state_->batch.Replay(recording);
 }
 
 void Painter::AwaitPictures() {
@@ -198,10 +321,14 @@ void Painter::AwaitPictures() {
 FrameCost Painter::EndFrame() {
     State& state = *state_;
     Flush();
+    state.confine.reset();
     SetClip(std::nullopt);
     state.pen = {};
     state.snapping = true;
     state.isFirstFrame = false;
+    // A layer that no longer shows gives its memory back; what it showed is drawn afresh if it comes back.
+    std::erase_if(state.layers, [&state](const auto& entry) { return entry.second.lastFrame < state.frame; });
+    ++state.frame;
     state.scales.NextFrame();
     state.rasters.NextFrame();
     state.cache.NextFrame();

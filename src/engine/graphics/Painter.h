@@ -8,6 +8,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Math.h"
+#include "engine/graphics/Batch.h"
 #include "engine/graphics/Font.h"
 #include "engine/graphics/FrameCost.h"
 #include "engine/graphics/Picture.h"
@@ -25,6 +26,9 @@ struct RibbonPoint {
     Color color;
 };
 
+/// Names a picture of part of the screen that the painter keeps, for as long as it is shown in every frame.
+using LayerId = std::uint64_t;
+
 /// Draws smooth-edged shapes, pictures and text, batched. Coordinates have y pointing down and go through
 /// the transform to the pixels of the target; angles are degrees, clockwise from the x axis.
 class Painter {
@@ -35,6 +39,8 @@ public:
     void SetTransform(const Affine& toPixels);
     /// In pixels of the target; nothing lifts the clip.
     void SetClip(std::optional<Rect> pixels);
+    /// Keeps what is drawn from now on inside the rectangle, whatever clip is set; null lets it out again.
+    void Confine(std::optional<Rect> pixels);
     void SetBlend(Blend blend);
     /// Whether upright things that keep their scale are moved onto whole pixels, as they are when a frame
     /// begins. That makes them sharp, but makes slow movement jerky.
@@ -64,8 +70,30 @@ public:
     /// The band round the characters of that text, `reach` pixels of the target wide.
     void TextEdge(std::string_view text, Vec2 start, const Font& font, float reach, Color color);
 
+    /// Begins a new tally of what is drawn, and returns the one that was running.
+    Tally StartTally();
+    /// Ends the tally, adds it to the one that was running before it, and returns it.
+    Tally EndTally(const Tally& outer);
+
+    /// Whether the painter still keeps the layer: one that no frame draws, shows or keeps is let go.
+    bool HasLayer(LayerId layer) const;
+    /// Sends what is drawn from now on to the layer, which holds that rectangle of the screen's pixels.
+    /// Transforms and clips stay those of the screen.
+    void BeginLayer(LayerId layer, const Rect& pixels);
+    /// Sends what is drawn to the screen again. Returns false if the layer shows a stand-in for a picture
+    /// that isn't ready yet, and so needs drawing again soon.
+    bool EndLayer();
+    /// Shows what the layer holds where it was drawn from, on the screen or in the layer under way.
+    void DrawLayer(LayerId layer);
+    /// Keeps the layer through this frame, though it isn't shown.
+    void KeepLayer(LayerId layer);
+
     /// Sends what has been drawn so far to the renderer.
     void Flush();
+    /// Keeps a copy of each call to the renderer from now on, until it is given null.
+    void Record(FrameRecording* into);
+    /// Makes recorded calls again, with none of the painter's work.
+    void Replay(const FrameRecording& recording);
     /// Waits for the large pictures that are being rasterised in the background, which stand-ins show until
     /// then, so that the next frame shows them as they are.
     void AwaitPictures();

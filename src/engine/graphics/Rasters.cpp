@@ -61,6 +61,7 @@ const Patch& Rasters::Rasterised(const Picture& picture, int length, bool silhou
 }
 
 const Patch& Rasters::StandIn(const Picture& picture, bool silhouette) {
+    ++standInsShown_;
     const auto last = lastLengths_.find(PictureKey(picture, 0, silhouette));
     if (last != lastLengths_.end()) {
         if (const Patch* ready = cache_.Find(PictureKey(picture, last->second, silhouette))) return *ready;

@@ -32,6 +32,9 @@ public:
     /// The character's shape grown by `reach` pixels: the edge that sets it off from a busy background.
     const Patch& GlyphEdge(FontWeight weight, char32_t character, float em, int shift, int reach);
 
+    /// How often a stand-in has been drawn for a picture that wasn't ready.
+    int StandInsShown() const { return standInsShown_; }
+
     /// Takes in the pictures finished in the background.
     void NextFrame();
     /// Waits for the pictures being rasterised in the background, so that the next frame shows them.
@@ -51,6 +54,7 @@ private:
     FrameMemory missing_;
     RasterJobs jobs_;
     bool isFirstFrame_ = true;
+    int standInsShown_ = 0;
     /// For each picture and silhouette, the length of the one rasterised last.
     std::unordered_map<Key, int> lastLengths_;
 };

@@ -14,7 +14,9 @@ Image::Image() {
 }
 
 void Image::SetPicture(Picture picture) {
-    if (std::exchange(picture_, picture) != picture) Interface::InvalidateLayout();
+    if (std::exchange(picture_, picture) == picture) return;
+    MarkChanged();
+    Interface::InvalidateLayout();
 }
 
 float Image::ContentWidth() {

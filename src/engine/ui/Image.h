@@ -17,7 +17,10 @@ public:
     void SetPicture(Picture picture);
     void SetPicture(std::string_view name) { SetPicture(Picture::Named(name)); }
     const Picture& CurrentPicture() const { return picture_; }
-    void SetColor(Color color) { color_.Set(color); }
+    void SetColor(Color color) {
+        color_.Set(color);
+        MarkChanged();
+    }
 
 private:
     float ContentWidth() override;

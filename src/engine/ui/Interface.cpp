@@ -1,6 +1,7 @@
 #include "engine/ui/Interface.h"
 
 #include <algorithm>
+#include <bit>
 #include <glm/common.hpp>
 #include <ranges>
 
@@ -14,16 +15,6 @@
 namespace redoubt {
 namespace {
 
-/// How far a badge or a glow may reach out of a widget that is skipped for lying outside the clip.
-constexpr float kOverhang = 60;
-
-struct Canvases {
-    std::vector<Canvas*> bottomUp;
-    bool isLaidOut = false;
-    std::uint64_t treeVersion = 0;
-    Vec2 size{0, 0};
-};
-
 Rect Bounds(const Affine& transform, Vec2 size) {
     return Rect::Around(transform.origin, glm::abs(transform.x * size.x) + glm::abs(transform.y * size.y));
 }
@@ -31,6 +22,69 @@ Rect Bounds(const Affine& transform, Vec2 size) {
 Rect Intersection(const Rect& a, const Rect& b) {
     const Vec2 min = glm::max(a.min, b.min);
     return {min, glm::max(glm::min(a.Max(), b.Max()) - min, Vec2{0, 0})};
+}
+
+/// How far a badge or a glow may reach out of a widget that is skipped for lying outside the clip.
+constexpr float kOverhang = 60;
+/// How far a layer reaches out of what was last drawn, in pixels: snapping to whole pixels moves the edges.
+constexpr float kLayerMargin = 2;
+/// What drawing a triangle costs beside filling its pixels, as many pixels: a layer pays it twice, and the
+/// pieces it holds once each.
+constexpr float kTriangleCost = 256;
+
+struct Canvases {
+    std::vector<Canvas*> bottomUp;
+    bool isLaidOut = false;
+    std::uint64_t treeVersion = 0;
+    Vec2 size{0, 0};
+    /// The first place in drawing order that shows; all before it lies under a full-screen opaque background.
+    int shownFrom = 0;
+    /// Of the screen's pixels: the opaque backgrounds that reach across all of it.
+    std::vector<Rect> bands;
+    std::uint64_t lastLayer = 0;
+};
+
+/// Takes in the widget's opacity, place and look; false when nothing of it shows.
+bool Enter(const Widget& widget, Brush& brush) {
+    brush.opacity *= widget.node.opacity;
+    brush.transform = brush.transform * widget.node.LocalTransform();
+    if (widget.CurrentLook() != Look::normal) brush.look = widget.CurrentLook();
+    return brush.opacity > 0 &&
+           Bounds(brush.transform, widget.LocalRect().size + 2 * kOverhang).Overlaps(brush.clip);
+}
+
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
+    hash = (hash ^ value) * 0x9E3779B97F4A7C15ull;
+    return hash ^ (hash >> 29);
+}
+
+template <class... Floats>
+std::uint64_t Mix(std::uint64_t hash, float first, Floats... rest) {
+    hash = Mix(hash, std::uint64_t{std::bit_cast<std::uint32_t>(first)});
+    if constexpr (sizeof...(rest) > 0) hash = Mix(hash, rest...);
+    return hash;
+}
+
+bool IsUpright(const Affine& transform) {
+    return transform.x.y == 0 && transform.y.x == 0 && transform.x.x > 0 && transform.y.y > 0;
+}
+
+bool Covers(const Rect& outer, const Rect& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.Max().x >= inner.Max().x &&
+           outer.Max().y >= inner.Max().y;
+}
+
+Rect Grown(const Rect& rect, float margin) {
+    return {rect.min - margin, rect.size + 2 * margin};
+}
+
+float Area(const Rect& rect) {
+    return rect.size.x * rect.size.y;
+}
+
+/// A layer pays for filling its rectangle, pieces for filling theirs and for their triangles.
+float CostOf(const Tally& pieces) {
+    return pieces.area + static_cast<float>(pieces.triangles) * kTriangleCost;
 }
 
 void Gather(Widget& widget, std::vector<Widget*>& all) {
@@ -68,35 +122,141 @@ void Interface::UpdateLayout() {
     for (Canvas* canvas : canvases.bottomUp) Arranger::Place(*canvas, {{0, 0}, canvases.size});
 }
 
-void Interface::Draw(Painter& painter) {
+void Interface::Draw(Painter& painter, const std::function<void(Painter&)>& drawUnder) {
     UpdateLayout();
+    Canvases& canvases = AppState<Canvases>();
+    const Brush screen{painter, Screen::CanvasToPixels(), Screen::Viewport()};
+    canvases.shownFrom = 0;
+    canvases.bands.clear();
+    int order = 1;
+    for (Canvas* canvas : canvases.bottomUp) Survey(*canvas, screen, order);
+
+    // What lies under the interface shows only between the opaque bands across the top and the bottom.
+    const std::optional<Rect> underShown = canvases.shownFrom == 0 ? UnderShown() : std::nullopt;
+    if (underShown && drawUnder) {
+        painter.Confine(underShown);
+        drawUnder(painter);
+        painter.Confine(std::nullopt);
+    }
     painter.SetBlend(Blend::normal);
     painter.SetClip(Screen::Viewport());
-    for (Canvas* canvas : AppState<Canvases>().bottomUp) {
-        Draw(*canvas, {painter, Screen::CanvasToPixels(), Screen::Viewport()});
-    }
+    for (Canvas* canvas : canvases.bottomUp) Draw(*canvas, screen, false);
 }
 
-void Interface::Draw(Widget& widget, Brush brush) {
-    brush.opacity *= widget.node.opacity;
-    brush.transform = brush.transform * widget.node.LocalTransform();
-    if (brush.opacity <= 0 || !Bounds(brush.transform, widget.size_ + 2 * kOverhang).Overlaps(brush.clip))
-        return;
-    if (widget.CurrentLook() != Look::normal) brush.look = widget.CurrentLook();
+std::uint64_t Interface::Survey(Widget& widget, Brush brush, int& order) {
+    Widget::Retained& retained = widget.retained_;
+    std::uint64_t fingerprint = Mix(0, reinterpret_cast<std::uintptr_t>(&widget));
+    if (Enter(widget, brush)) {
+        retained.first = order++;
+        const Affine& place = brush.transform;
+        fingerprint = Mix(fingerprint, place.x.x, place.x.y, place.y.x, place.y.y, place.origin.x,
+                          place.origin.y, brush.opacity, brush.clip.min.x, brush.clip.min.y,
+                          brush.clip.size.x, brush.clip.size.y, widget.size_.x, widget.size_.y);
+        fingerprint = Mix(fingerprint, widget.changes_ << 3 | static_cast<std::uint64_t>(brush.look) << 1 |
+                                           (widget.clips ? 1 : 0));
+        if (brush.opacity >= 1 && IsUpright(place)) NoteOpaque(widget, brush, retained.first);
+
+        if (widget.clips) brush.clip = Intersection(brush.clip, Bounds(place, widget.size_));
+        float piecesCost = CostOf(retained.own);
+        widget.ForEachChild([&](Widget& child) {
+            fingerprint = Mix(fingerprint, Survey(child, brush, order));
+            piecesCost += child.retained_.leastCost;
+        });
+        retained.last = order - 1;
+        const float layerCost = Area(Grown(retained.drawn.Bounds(), kLayerMargin)) + 2 * kTriangleCost;
+        retained.prefersLayer = !retained.drawn.IsEmpty() && layerCost < piecesCost;
+        retained.leastCost = std::min(layerCost, piecesCost);
+    } else {
+        // Nothing of it is drawn, wherever it is.
+        retained.first = retained.last = -1;
+        retained.leastCost = 0;
+    }
+    retained.isStill = fingerprint == retained.fingerprint;
+    retained.fingerprint = fingerprint;
+    // A layer inside another's stays for when something beside it changes and the outer one is drawn again.
+    if (retained.layerFingerprint == fingerprint) brush.painter.KeepLayer(retained.layer);
+    return fingerprint;
+}
+
+void Interface::NoteOpaque(const Widget& widget, const Brush& brush, int order) {
+    const Rect band = widget.OpaqueBand(brush.look);
+    if (band.size.y <= 0) return;
+    const Vec2 min = brush.transform * band.min, max = brush.transform * band.Max();
+    const Rect pixels = Intersection({min, max - min}, brush.clip);
+    const Rect screen = Screen::Viewport();
+    if (pixels.min.x > screen.min.x || pixels.Max().x < screen.Max().x) return;
+
+    Canvases& canvases = AppState<Canvases>();
+    if (Covers(pixels, screen)) canvases.shownFrom = order;
+    canvases.bands.push_back(pixels);
+}
+
+std::optional<Rect> Interface::UnderShown() {
+    const Rect screen = Screen::Viewport();
+    float top = screen.min.y, bottom = screen.Max().y;
+    // Bands that meet or overlap hide what is under them together.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Rect& band : AppState<Canvases>().bands) {
+            if (band.min.y <= top && band.Max().y > top) top = band.Max().y, grew = true;
+            if (band.Max().y >= bottom && band.min.y < bottom) bottom = band.min.y, grew = true;
+        }
+    }
+    // A band's edge is smooth: the row it crosses shows some of what is under it.
+    top = std::ceil(top) - 1, bottom = std::floor(bottom) + 1;
+    if (top >= bottom - 2) return std::nullopt;
+    return Rect{{screen.min.x, std::max(top, screen.min.y)},
+                {screen.size.x, std::min(bottom, screen.Max().y) - std::max(top, screen.min.y)}};
+}
+
+void Interface::Draw(Widget& widget, Brush brush, bool intoLayer) {
+    const Widget::Retained& retained = widget.retained_;
+    if (!Enter(widget, brush) || retained.last < AppState<Canvases>().shownFrom) return;
+    const bool hasLayer =
+        retained.layerFingerprint == retained.fingerprint && brush.painter.HasLayer(retained.layer);
+    if (hasLayer) return brush.painter.DrawLayer(retained.layer);
+    if (intoLayer) return DrawPieces(widget, brush, true);
+
+    if (retained.isStill && retained.prefersLayer && retained.first >= AppState<Canvases>().shownFrom)
+        return DrawLayer(widget, brush);
+    DrawPieces(widget, brush, false);
+}
+
+void Interface::DrawLayer(Widget& widget, const Brush& brush) {
+    Widget::Retained& retained = widget.retained_;
+    const Rect pixels = Intersection(Grown(retained.drawn.Bounds(), kLayerMargin), brush.clip);
+    if (retained.layer == 0) retained.layer = ++AppState<Canvases>().lastLayer;
+    brush.painter.BeginLayer(retained.layer, pixels);
+    DrawPieces(widget, brush, true);
+    // One that shows a stand-in for a picture still being rasterised is drawn again in the next frame.
+    retained.layerFingerprint = brush.painter.EndLayer() ? retained.fingerprint : 0;
+    brush.painter.DrawLayer(retained.layer);
+}
+
+void Interface::DrawPieces(Widget& widget, const Brush& brush, bool intoLayer) {
+    Widget::Retained& retained = widget.retained_;
+    retained.layerFingerprint = 0;
+    const Tally outer = brush.painter.StartTally();
 
     brush.painter.SetTransform(brush.transform);
-    widget.Paint(brush);
+    Tally own = brush.painter.StartTally();
+    if (retained.first >= AppState<Canvases>().shownFrom) widget.Paint(brush);
+    own = brush.painter.EndTally(own);
 
     Brush inside = brush;
     if (widget.clips) {
         inside.clip = Intersection(brush.clip, Bounds(brush.transform, widget.size_));
         brush.painter.SetClip(inside.clip);
     }
-    widget.ForEachChild([&inside](Widget& child) { Draw(child, inside); });
+    widget.ForEachChild([&inside, intoLayer](Widget& child) { Draw(child, inside, intoLayer); });
     if (widget.clips) brush.painter.SetClip(brush.clip);
 
     brush.painter.SetTransform(brush.transform);
+    const Tally overChildren = brush.painter.StartTally();
     widget.PaintOverChildren(brush);
+    own.Add(brush.painter.EndTally(overChildren));
+    retained.own = own;
+    retained.drawn = brush.painter.EndTally(outer);
 }
 
 Widget* Interface::HitTest(Vec2 point) {

@@ -27,6 +27,7 @@ void Label::Set(std::string_view text, bool readMarkup) {
     readsMarkup_ = readMarkup;
     parsed_.reset();
     fitted_.room = {-1, -1};
+    MarkChanged();
     Interface::InvalidateLayout();
 }
 

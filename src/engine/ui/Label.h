@@ -17,7 +17,10 @@ public:
     void SetText(std::string_view text) { Set(text, true); }
     /// For what the player typed: nothing in it is read as markup.
     void SetPlainText(std::string_view text) { Set(text, false); }
-    void SetColor(Color color) { color_.Set(color); }
+    void SetColor(Color color) {
+        color_.Set(color);
+        MarkChanged();
+    }
 
     /// The font's size after shrinking.
     float ShownSize();

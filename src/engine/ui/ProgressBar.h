@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/ui/Widget.h"
 
 namespace redoubt {
@@ -12,9 +14,14 @@ public:
     ProgressBar();
 
     float Value() const { return value_; }
-    void SetValue(float share) { value_ = Clamp01(share); }
+    void SetValue(float share) {
+        if (std::exchange(value_, Clamp01(share)) != value_) MarkChanged();
+    }
     void SetValue(float amount, float whole) { SetValue(whole > 0 ? amount / whole : 0); }
-    void SetColor(Color color) { color_.Set(color); }
+    void SetColor(Color color) {
+        color_.Set(color);
+        MarkChanged();
+    }
 
 protected:
     void Paint(const Brush& brush) override;

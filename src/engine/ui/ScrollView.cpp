@@ -119,6 +119,7 @@ bool ScrollView::OnWheel(float notches) {
 void ScrollView::MoveTo(float offset) {
     offset = std::clamp(offset, 0.0f, MaxOffset());
     const float distance = std::exchange(offset_, offset) - offset;
+    if (distance != 0) MarkChanged();  // The thumb moves.
     ForEachChild([&](Widget& child) {
         if (!child.Rules().floats) child.node.place[axis_] += distance;
     });

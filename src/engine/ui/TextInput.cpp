@@ -36,11 +36,18 @@ void TextInput::Enter(std::string_view text) {
 }
 
 void TextInput::OnEnable() {
+    TakeFocus();
+}
+
+void TextInput::TakeFocus() {
+    // The caret leaves the field that had it.
+    if (TextInput* before = Focused()) before->MarkChanged();
     AppState<Focus>().field = this;
 }
 
 void TextInput::OnUpdate() {
     if (Focused() != this) return;
+    MarkChanged();  // The caret blinks.
     if (!Input::TypedText().empty()) Enter(Text() + Input::TypedText());
     if (Input::KeyWentDown(Key::Backspace) && !Text().empty()) {
         Enter(FirstCharacters(Text(), CountCharacters(Text()) - 1));
@@ -49,7 +56,7 @@ void TextInput::OnUpdate() {
 }
 
 bool TextInput::OnPress(Vec2) {
-    AppState<Focus>().field = this;
+    TakeFocus();
     return true;
 }
 

@@ -23,6 +23,7 @@ private:
     void OnUpdate() override;
     bool OnPress(Vec2) override;
     void Paint(const Brush& brush) override;
+    void TakeFocus();
 
     int maxCharacters_ = Settings().Int("maxCharacters");
     Color caret_ = Settings().Colour("caret", Color{});

@@ -83,6 +83,14 @@ void Widget::ArrangeChildren() {
     Arranger::ArrangeChildren(*this, InnerRect());
 }
 
+Rect Widget::OpaqueBand(Look look) const {
+    if (background_[look].a < 1 || (backgroundEnd_ && backgroundEnd_->a < 1)) return {};
+    Rect face = LocalRect();
+    if (lip_[look].a > 0) face.size.y -= lipHeight_;
+    const float corner = std::min(std::max(radius_, 0.0f), face.size.y / 2);
+    return {face.min + Vec2{0, corner}, face.size - Vec2{0, 2 * corner}};
+}
+
 void Widget::Paint(const Brush& brush) {
     Rect face = LocalRect();
     if (const Color lip = brush(lip_); lip.a > 0) {

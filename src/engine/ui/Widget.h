@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/graphics/Tally.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/BoxRules.h"
 #include "engine/ui/Look.h"
@@ -45,8 +46,18 @@ public:
     /// The `off` look when true.
     void SetGreyed(bool greyed) { look_ = greyed ? Look::off : Look::normal; }
     virtual Look CurrentLook() const { return look_; }
-    void SetBackground(Color color) { background_.Set(color); }
-    void SetStroke(Color color) { stroke_.Set(color); }
+    void SetBackground(Color color) {
+        background_.Set(color);
+        MarkChanged();
+    }
+    void SetStroke(Color color) {
+        stroke_.Set(color);
+        MarkChanged();
+    }
+    /// Tells the interface that the widget draws itself differently. What the node says (its place, size,
+    /// scale, turn, opacity and look, and which children are active) the interface sees for itself; this is
+    /// for what only the widget knows, such as its text or its colours.
+    void MarkChanged() { ++changes_; }
 
     /// Whether it stops the pointer from reaching what lies under it.
     bool blocks;
@@ -96,8 +107,34 @@ protected:
     virtual std::optional<bool> Hittable() const { return std::nullopt; }
 
     float Radius() const { return radius_; }
+    /// The band of its rectangle, in its own space, that its background fills wholly in that look: all of it
+    /// less the rounded corners' height at the top and at the bottom. Empty where the background lets light
+    /// through.
+    Rect OpaqueBand(Look look) const;
 
 private:
+    /// What the interface remembers of the widget from one frame to the next, to draw again only what has
+    /// changed.
+    struct Retained {
+        /// Of all that drawing the widget and those inside it depends on, as of the last frame.
+        std::uint64_t fingerprint = 0;
+        /// Whether that was the same in the frame before.
+        bool isStill = false;
+        /// The places in drawing order of the widget and of the last one inside it.
+        int first = 0, last = 0;
+        /// What the widget and those inside it covered the last time they were drawn piece by piece, and what
+        /// the widget alone covered of that.
+        Tally drawn, own;
+        /// Whether drawing them from a layer costs less than drawing the widget's pieces and, each in the way
+        /// that costs it least, those inside it; and that least cost.
+        bool prefersLayer = false;
+        float leastCost = 0;
+        /// The picture of the widget and those inside it that the painter keeps, while they hold still.
+        std::uint64_t layer = 0;
+        /// What that picture shows; 0 when it is out of date.
+        std::uint64_t layerFingerprint = 0;
+    };
+
     /// One pass of layout asks for the same sizes many times.
     struct Measures {
         std::uint64_t pass = 0;
@@ -114,6 +151,8 @@ private:
     Look look_;
     Vec2 size_{0, 0};
     Measures measures_;
+    std::uint64_t changes_ = 0;
+    Retained retained_;
 };
 
 }  // namespace redoubt

@@ -1,0 +1,237 @@
+#include <functional>
+#include <string>
+
+#include "engine/graphics/Display.h"
+#include "engine/input/Screen.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/ScrollView.h"
+#include "support/DrawingTest.h"
+#include "support/InterfaceTest.h"
+
+namespace redoubt {
+namespace {
+
+/// A panel of the usual pieces, and a list, in a window of a quarter of the canvas's size.
+constexpr std::string_view kPanel = R"(<canvas>
+  <column name="panel" top="40" w="900" pad="40" gap="20" bg="panel" radius="32" stroke="line">
+    <row gap="20">
+      <image name="icon" picture="icons/arena" square="120" color="gold"/>
+      <label name="title" text="Redoubt" size="64" w="fill" colorOff="muted"/>
+    </row>
+    <progress name="bar" h="40" value="0.3" color="gain" bg="row"/>
+    <box name="badge" square="80" bg="danger" radius="40"/>
+    <box name="hidden" h="60" bg="gold" active="false"/>
+    <scroll name="list" h="300" bg="row" clip="true">
+      <label text="one" h="120"/><label text="two" h="120"/><label text="three" h="120"/>
+      <label text="four" h="120"/>
+    </scroll>
+  </column>
+</canvas>)";
+
+/// Counts the pixels that differ by more than rounding.
+int Differences(const Bitmap& a, const Bitmap& b) {
+    int count = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        const Pixel p = a.pixels[i], q = b.pixels[i];
+        count += std::abs(p.r - q.r) > 2 || std::abs(p.g - q.g) > 2 || std::abs(p.b - q.b) > 2;
+    }
+    return count;
+}
+
+class InterfaceDrawingTest : public InterfaceTest {
+protected:
+    InterfaceDrawingTest() { Screen::SetPixelSize(display.PixelSize()); }
+
+    /// Draws one frame after a step, as the game does.
+    Bitmap Frame(const std::function<void(Painter&)>& drawUnder = {}) {
+        Engine::Step();
+        Painter& painter = display.BeginFrame({0, 0, 0, 1});
+        Interface::Draw(painter, drawUnder);
+        Bitmap frame = display.Capture();
+        display.Present();
+        return frame;
+    }
+
+    /// Destroys it now, as the end of a step does.
+    static void Remove(Node& node) {
+        node.Destroy();
+        Engine::Step();
+    }
+
+    Display display{{.title = "test", .size = {270, 480}, .offscreen = true}};
+};
+
+TEST_F(InterfaceDrawingTest, WhatHoldsStillIsShownAgainFromALayerOfItsOwn) {
+    Build(kPanel);
+    const Bitmap first = Frame();
+    const int pieces = display.LastFrame().triangles;
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Differences(Frame(), first), 0);
+    EXPECT_LE(display.LastFrame().triangles, 2);
+    EXPECT_GT(pieces, 100);
+}
+
+TEST_F(InterfaceDrawingTest, EveryKindOfChangeShowsInTheNextFrame) {
+    struct Case {
+        const char* change;
+        std::function<void(Node& root)> make;
+    };
+    const Case cases[] = {
+        {"text", [](Node& root) { root.Require("title").As<Label>().SetText("Changed"); }},
+        {"text colour",
+         [](Node& root) { root.Require("title").As<Label>().SetColor(Color::Named("danger")); }},
+        {"picture", [](Node& root) { root.Require("icon").As<Image>().SetPicture("icons/cards"); }},
+        {"tint", [](Node& root) { root.Require("icon").As<Image>().SetColor(Color::Named("teal")); }},
+        {"background",
+         [](Node& root) { root.Require("badge").As<Widget>().SetBackground(Color::Named("gain")); }},
+        {"stroke", [](Node& root) { root.Require("panel").As<Widget>().SetStroke(Color::Named("gold")); }},
+        {"look", [](Node& root) { root.Require("panel").As<Widget>().SetGreyed(true); }},
+        {"value", [](Node& root) { root.Require("bar").As<ProgressBar>().SetValue(0.9f); }},
+        {"place", [](Node& root) { root.Require("badge").As<Widget>().node.position.x += 100; }},
+        {"size", [](Node& root) { root.Require("badge").As<Widget>().SetWidth(300); }},
+        {"scale", [](Node& root) { root.Require("panel").As<Widget>().node.SetScale(0.9f); }},
+        {"turn", [](Node& root) { root.Require("icon").As<Widget>().node.rotation = 30; }},
+        {"opacity", [](Node& root) { root.Require("panel").As<Widget>().node.opacity = 0.5f; }},
+        {"shown", [](Node& root) { root.Require("hidden").SetActive(true); }},
+        {"hidden", [](Node& root) { root.Require("badge").SetActive(false); }},
+        {"scrolled", [](Node& root) { root.Require("list").As<ScrollView>().SetOffset(90); }},
+        {"tweened",
+         [](Node& root) {
+             Tween::Move(root.Require("badge"), {300, 0}, 0.1f).RealTime();
+         }},
+        {"window scale",
+         [](Node&) {
+             Screen::SetPixelSize({270, 400});
+         }},
+    };
+    // What stays on the screen throughout: a scale that the frame before didn't draw at is one that is
+    // changing, so what has it isn't snapped to whole pixels yet.
+    Build(R"(<canvas order="-1"><label text="Redoubt" bottom="0"/></canvas>)");
+    for (const Case& c : cases) {
+        // What the first two frames of the changed panel show: the first piece by piece, with what has just
+        // changed its scale not yet snapped to whole pixels, and the second from layers.
+        Node& fresh = Build(kPanel);
+        c.make(root);
+        const Bitmap expectedFirst = Frame();
+        const Bitmap expectedSecond = Frame();
+        Remove(fresh);
+        Screen::SetPixelSize(display.PixelSize());
+
+        Node& canvas = Build(kPanel);
+        Frame();
+        const Bitmap before = Frame();
+        Frame();
+        c.make(root);
+        const Bitmap after = Frame();
+        EXPECT_GT(Differences(after, before), 0) << c.change;
+        // The tween goes on moving.
+        if (std::string_view(c.change) != "tweened") {
+            EXPECT_EQ(Differences(after, expectedFirst), 0) << c.change;
+            EXPECT_EQ(Differences(Frame(), expectedSecond), 0) << c.change;
+        }
+        Remove(canvas);
+        Screen::SetPixelSize(display.PixelSize());
+    }
+}
+
+TEST_F(InterfaceDrawingTest, AnAnimatorShowsInEveryFrame) {
+    Build(R"(<canvas><image name="glow" picture="icons/arena" square="400">
+        <Animator play="breathe" realTime="true"/></image></canvas>)");
+    Bitmap last = Frame();
+    for (int frame = 0; frame < 5; ++frame) {
+        RunFor(0.1);
+        const Bitmap next = Frame();
+        EXPECT_GT(Differences(next, last), 0) << frame;
+        last = next;
+    }
+}
+
+TEST_F(InterfaceDrawingTest, ALayerThatShowedAStandInIsDrawnAgainWhenThePictureIsReady) {
+    constexpr std::string_view kArt = R"(<canvas><box name="panel" w="1080" h="1080" bg="panel">
+        <label text="Redoubt"/><image name="art" picture="icons/arena" inset="0"/></box></canvas>)";
+    const auto frameWithPicturesReady = [this] {
+        Engine::Step();
+        Painter& painter = display.BeginFrame({0, 0, 0, 1});
+        painter.AwaitPictures();
+        Interface::Draw(painter);
+        Bitmap frame = display.Capture();
+        display.Present();
+        return frame;
+    };
+    Node& canvas = Build(kArt);
+    Frame();
+    Frame();
+    // Seen for the first time after the first frame, and large, so rasterised in the background.
+    Named<Image>("art").SetPicture("worlds/planet_2");
+    Frame();
+    Frame();
+    const Bitmap ready = frameWithPicturesReady();
+    Remove(canvas);
+
+    Build(kArt);
+    Named<Image>("art").SetPicture("worlds/planet_2");
+    EXPECT_EQ(Differences(frameWithPicturesReady(), ready), 0);
+}
+
+TEST_F(InterfaceDrawingTest, NothingHiddenUnderAFullScreenOpaqueBackgroundIsDrawn) {
+    struct Case {
+        const char* cover;
+        bool hidesUnder;
+    };
+    const Case cases[] = {
+        {R"(<box inset="0" bg="backdrop"/>)", true},
+        {R"(<box inset="0" bg="backdrop/90"/>)", false},
+        {R"(<box inset="0" bg="backdrop" radius="40"/>)", false},
+        {R"(<box top="0" w="1000" h="1920" bg="backdrop"/>)", false},
+    };
+    for (const Case& c : cases) {
+        const std::string cover = std::string(R"(<canvas order="1">)") + c.cover + "</canvas>";
+        Node& alone = Build(cover);
+        Frame();
+        const int coverAlone = display.LastFrame().triangles;
+        Remove(alone);
+
+        Node& under = Build(kPanel);
+        Node& over = Build(cover);
+        int drawnUnder = 0;
+        Frame([&](Painter&) { ++drawnUnder; });
+        EXPECT_EQ(drawnUnder == 0, c.hidesUnder) << c.cover;
+        EXPECT_EQ(display.LastFrame().triangles == coverAlone, c.hidesUnder) << c.cover;
+        under.Destroy();
+        Remove(over);
+    }
+}
+
+TEST_F(InterfaceDrawingTest, WhatLiesUnderIsDrawnOnlyBetweenTheOpaqueBandsThatCrossTheScreen) {
+    // Red squares in rows of ten, all over the screen.
+    const auto squares = [](int rows) {
+        return [rows](Painter& painter) {
+            painter.SetTransform({});
+            for (int row = 0; row < rows; ++row) {
+                for (int column = 0; column < 10; ++column) {
+                    const Color red{1, 0, 0, 1};
+                    painter.Fill({{column * 27.0f, row * 48.0f}, {20, 40}}, 0, red, red);
+                }
+            }
+        };
+    };
+    Frame(squares(6));
+    const int topSquares = display.LastFrame().triangles;
+
+    // The panel's rounded corners let what is under them show; the bar under it joins it to the bottom.
+    Build(R"(<canvas><box bottom="100" left="0" right="0" h="744" bg="panel" radius="60"/>
+        <box bottom="0" left="0" right="0" h="200" bg="backdrop"/></canvas>)");
+    for (int frame = 0; frame < 3; ++frame) Frame();
+    const int bands = display.LastFrame().triangles;
+    const Bitmap frame = Frame(squares(10));
+    // Only the top six rows are above the panel's straight sides.
+    EXPECT_EQ(display.LastFrame().triangles, bands + topSquares);
+    EXPECT_THAT(frame.At(10, 20), IsColor(255, 0, 0));
+    EXPECT_THAT(frame.At(1, 270), IsColor(255, 0, 0));
+}
+
+}  // namespace
+}  // namespace redoubt
