@@ -1,12 +1,15 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/AppState.h"
 #include "engine/ui/Interface.h"
 
 namespace redoubt {
 namespace {
 
 /// How many clicks are being handled, one inside another.
-int clicksUnderway = 0;
+struct ClicksUnderway {
+    int count = 0;
+};
 
 }  // namespace
 
@@ -22,15 +25,18 @@ bool Button::IsPressable() const {
 
 void Button::Click() {
     if (!interactable_ || !IsEnabled()) return;
-    ++clicksUnderway;
+    int& underway = AppState<ClicksUnderway>().count;
+    ++underway;
     struct Ended {
-        ~Ended() { --clicksUnderway; }
-    } ended;
+        int& underway;
+        ~Ended() { --underway; }
+    } ended{underway};
     onClick();
 }
 
 bool Button::IsClicking() {
-    return clicksUnderway > 0;
+    const ClicksUnderway* clicks = FindAppState<ClicksUnderway>();
+    return clicks && clicks->count > 0;
 }
 
 bool Button::OnPress(Vec2) {
