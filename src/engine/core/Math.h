@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <concepts>
 #include <glm/geometric.hpp>
@@ -89,6 +90,13 @@ struct Rect {
         return min.x < r.Max().x && r.min.x < Max().x && min.y < r.Max().y && r.min.y < Max().y;
     }
 };
+
+/// What two rectangles have in common: an empty one, where they don't meet.
+inline Rect Intersection(const Rect& a, const Rect& b) {
+    const Vec2 min{std::max(a.min.x, b.min.x), std::max(a.min.y, b.min.y)};
+    const Vec2 max{std::min(a.Max().x, b.Max().x), std::min(a.Max().y, b.Max().y)};
+    return {min, {std::max(max.x - min.x, 0.0f), std::max(max.y - min.y, 0.0f)}};
+}
 
 /// A 2D affine map: where the two axes and the origin land.
 struct Affine {

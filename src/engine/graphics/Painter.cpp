@@ -18,11 +18,6 @@ bool IsEmpty(const Rect& rect) {
     return !(rect.size.x > 0 && rect.size.y > 0);
 }
 
-Rect Intersection(const Rect& a, const Rect& b) {
-    const Vec2 min = glm::max(a.min, b.min);
-    return {min, glm::max(glm::min(a.Max(), b.Max()) - min, Vec2{0, 0})};
-}
-
 /// The length in pixels of the longer side of a picture that is fine enough for both sides of `pixels`.
 float LengthFor(const Picture& picture, Vec2 pixels) {
     const Vec2 size = picture.Size();

@@ -19,11 +19,6 @@ Rect Bounds(const Affine& transform, Vec2 size) {
     return Rect::Around(transform.origin, glm::abs(transform.x * size.x) + glm::abs(transform.y * size.y));
 }
 
-Rect Intersection(const Rect& a, const Rect& b) {
-    const Vec2 min = glm::max(a.min, b.min);
-    return {min, glm::max(glm::min(a.Max(), b.Max()) - min, Vec2{0, 0})};
-}
-
 /// How far a badge or a glow may reach out of a widget that is skipped for lying outside the clip.
 constexpr float kOverhang = 60;
 /// How far a layer reaches out of what was last drawn, in pixels: snapping to whole pixels moves the edges.
