@@ -46,8 +46,7 @@ void GameTest::Tap(std::string_view pattern, int index) {
 }
 
 bool GameTest::CanTap(std::string_view pattern, int index) {
-    const std::vector<Button*> buttons = game.Buttons(pattern);
-    return index < std::ssize(buttons) && GameDriver::IsPressable(*buttons[index]);
+    return game.CanTap(pattern, index);
 }
 
 std::string GameTest::TextOf(std::string_view pattern, int index) {

@@ -133,6 +133,11 @@ std::vector<Button*> GameDriver::Buttons(std::string_view pattern) {
     return buttons;
 }
 
+bool GameDriver::CanTap(std::string_view pattern, int index) {
+    const std::vector<Button*> buttons = Buttons(pattern);
+    return index < std::ssize(buttons) && IsPressable(*buttons[index]);
+}
+
 bool GameDriver::IsPressable(const Button& button) {
     std::vector<std::pair<ScrollView*, float>> offsets;
     for (const Node* above = button.node.Parent(); above; above = above->Parent()) {

@@ -57,6 +57,8 @@ public:
     std::vector<Button*> Buttons(std::string_view pattern);
     /// Whether a tap would reach the button once it is scrolled into view. Leaves the scrolling as it was.
     static bool IsPressable(const Button& button);
+    /// Whether the Nth button that matches is there and a tap would reach it.
+    bool CanTap(std::string_view pattern, int index = 0);
 
     /// Draws one frame off screen and, given a file's name, writes it there as a PNG. Returns what the frame
     /// asked of the renderer.

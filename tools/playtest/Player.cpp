@@ -183,11 +183,6 @@ bool Player::TapIf(std::string_view pattern, int index, double settle) {
     return index < std::ssize(buttons) && TapIf(buttons[index], settle);
 }
 
-bool Player::CanTap(std::string_view pattern) {
-    const std::vector<Button*> buttons = game_.Buttons(pattern);
-    return !buttons.empty() && GameDriver::IsPressable(*buttons.front());
-}
-
 void Player::Close(std::string_view popup) {
     // A panel may lie over the popup, so the nearest way out is taken until the popup has gone.
     for (int tries = 0; tries < 4 && Shows(popup); ++tries) {
@@ -417,7 +412,7 @@ void Player::FightStep() {
         Say(fmt::format("the battle ends at wave {} after {:.1f} min, with {} levels bought in it", wave,
                         (played_ - battleStarted_) / 60, std::exchange(battleLevels_, 0)));
         // It came up by itself, and takes a moment before it answers.
-        game_.WaitUntil([this] { return CanTap("PopupEndGame/OnClickBtnClaim"); }, kArriving);
+        game_.WaitUntil([this] { return game_.CanTap("PopupEndGame/OnClickBtnClaim"); }, kArriving);
         TapIf("PopupEndGame/OnClickBtnClaim", 0, 1);
         TapIf("PopupEndGame/OnClickX1", 0, 1);
         game_.WaitUntil([] { return Scenes::ActiveName() == "GameMenu"; }, 10);

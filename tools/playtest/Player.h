@@ -73,7 +73,6 @@ private:
     bool TapIf(std::string_view pattern, int index = 0, double settle = 0.4);
     bool TapIf(Button* button, double settle = 0.4);
     bool Shows(std::string_view pattern);
-    bool CanTap(std::string_view pattern);
     void Close(std::string_view popup);
     /// Closes whatever is open, as a lost player would.
     void FindHome(std::string_view from);
