@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ranges>
+
 #include "battle/bullets/BulletCollided.h"
 #include "battle/components/Object_Move.h"
 #include "battle/pool/PoolCtrl.h"
@@ -130,6 +133,23 @@ TEST_F(GunTest, ABulletThatMissesGoesBackToThePool) {
     Kill(enemy);
     game.Wait(3.5);
     EXPECT_TRUE(InUse(PoolTag::BULLET0).empty());
+}
+
+float Distance(const EnemyCtrl* enemy) {
+    return glm::length(enemy->node.position);
+}
+
+// The copies land anywhere within a unit of their parent, and the gun's shots start half a unit out.
+TEST_F(GunTest, EveryCopyOfARippleThatSplitsAtTheTowerIsShotDead) {
+    FixStat(attack_speed, 10);
+    FixStat(attack_range, 60);
+    for (int ripple = 0; ripple < 40; ++ripple) {
+        Tower().towerData.SetHpCurrent(100);
+        Kill(Place({0, 0}, 8, PoolTag::ENEMY_RIPPER_0));
+        ASSERT_TRUE(game.WaitUntil([] { return Enemies().empty(); }, 30))
+            << "the nearest copy left stands "
+            << std::ranges::min(Enemies() | std::views::transform(Distance)) << " from the tower";
+    }
 }
 
 }  // namespace
