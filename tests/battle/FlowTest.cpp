@@ -44,6 +44,8 @@ TEST_F(FlowTest, AReviveClearsTheFieldAndRestartsTheTowerButOnlyOnce) {
     GameDatas::ReviveTowerCount.Set(1);
     StartEmptyBattle();
     Place({6, 0});
+    // Its copies, and theirs, are born while the field is cleared.
+    Place({-6, 0}, 160, PoolTag::ENEMY_RIPPER_0);
     HitTower(1000);
     HitTower(1000);
     EXPECT_FALSE(Tower().node.IsActive());

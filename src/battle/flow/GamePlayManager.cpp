@@ -49,9 +49,9 @@ void GamePlayManager::EarnGold(int gold) {
 }
 
 void GamePlayManager::RevivalTower() {
-    // A copy, because every death changes the crowd.
-    const std::vector<EnemyCtrl*> enemies = EnemyCrowd::instance()->Enemies();
-    for (EnemyCtrl* enemy : enemies) enemy->destroy.Destroy(nullptr);
+    // Until none is left, since a split enemy's death brings copies that must die as well.
+    const std::vector<EnemyCtrl*>& enemies = EnemyCrowd::instance()->Enemies();
+    while (!enemies.empty()) enemies.front()->destroy.Destroy(nullptr);
     Tower().towerRevival.Revival();
 }
 
