@@ -1,4 +1,5 @@
 #include "battle/ui/ScreenGamePlay.h"
+#include "engine/world/WorldText.h"
 #include "framework/helpers/Extensions.h"
 #include "framework/scenes/LoadSceneManager.h"
 #include "support/BattleTest.h"
@@ -40,6 +41,8 @@ TEST_F(BattleShopTest, SilverBuysLevelsUpToTheMaximumForOneBattle) {
     EXPECT_EQ(TextOf("SliverUIInGame"), "55");
 
     Tap("OnclickBtnBuy");
+    const WorldText& text = InUse(PoolTag::TEXT_POP_WAVE_DONE).at(0)->Find("txt_pop")->As<WorldText>();
+    EXPECT_EQ(text.Text(), "Up +<sprite name=mui ten ngang> 4 ");
     Tap("OnclickBtnBuy");
     EXPECT_EQ(Battle().SliverInGame(), 25);
     EXPECT_EQ(TextOf("txtDamage"), "6");

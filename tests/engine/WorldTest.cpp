@@ -1,8 +1,11 @@
+#include <fmt/core.h>
+
 #include "engine/input/Screen.h"
 #include "engine/world/Camera.h"
 #include "engine/world/ParticleSystem.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldRenderer.h"
+#include "engine/world/WorldText.h"
 #include "support/DrawingTest.h"
 
 namespace redoubt {
@@ -102,6 +105,25 @@ TEST_F(WorldTest, ATrailFollowsItsNodeButNotIntoItsNextLife) {
     shot.SetActive(true);
     shot.position = {0, 0};
     EXPECT_EQ(Ink().size.x, 0);
+}
+
+TEST_F(WorldTest, ATextThatReadsMarkupShowsItsPicturesInItsColourAndAnotherShowsTheTags) {
+    for (const bool markup : {true, false}) {
+        SCOPED_TRACE(markup ? "markup" : "plain");
+        auto& text =
+            Build(fmt::format(R"(<text size="8" color="#00FF00" edge="#00000000" markup="{}"/>)", markup))
+                .As<WorldText>();
+        text.SetText("<sprite=icons/arrow_right>");
+        if (markup) {
+            // A square of 1.1 ems, whose arrow takes 72 of 96 across and crosses its middle.
+            EXPECT_NEAR(Ink().size.x, 88 * 72 / 96.0f, 2);
+            EXPECT_THAT(World().At(100, 100), IsColor(0, 255, 0));
+        } else {
+            EXPECT_GT(Ink().size.x, 100);
+        }
+        text.node.Destroy();
+        Engine::Step();
+    }
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ void UpgraderElementUI::UpgradeItem() {
     const UpgraderID id = Stat().upgraderID;
     Cfg().upgraderCtrl.SetLevelUpgraderIngame(id, LevelInBattle() + levels);
     Refresh();
-    GPm()->SpawnTextUpgrader(currentInfoText.Text());
+    GPm()->SpawnTextUpgrader(kArrow + currentInfoText.Text());
 
     QuestEventManager::UpgradedInBattle(1);
     QuestEventManager::Upgrade(1);
