@@ -4,7 +4,6 @@
 #include "engine/layout/ComponentTypes.h"
 #include "engine/ui/Label.h"
 #include "framework/helpers/Extensions.h"
-#include "framework/language/LanguageManager.h"
 #include "framework/panels/UIPanel.h"
 #include "menu/cards/CardShopTable.h"
 #include "menu/cards/draw/BallUnlock.h"
@@ -36,7 +35,7 @@ private:
     void OnClickBtnListCard();
     void OnClickClose();
 
-    /// A small pool gives fewer cards for the same price, and the button says so.
+    /// A small pool gives fewer cards for the same price.
     std::size_t CardsInBigDraw() const { return std::min(cardsUnlockList.size(), kMostCardsInDraw); }
     bool PayForDraw(int price);
     void Grant(const CardList& cards);
@@ -56,7 +55,6 @@ private:
     Node& panelIsRollingx5 = Find("panelIsRollingx5");
     GreyOverlay btnUnRollX1{Find("btnUnRollX1")};
     GreyOverlay btnUnRollX5{Find("btnUnRollX5")};
-    Label& bigDrawCount_ = Find<Label>("obj_BtnRollX5/txt_count");
     Node& emptyHint_ = Find("emptyHint");
     Button& obj_BtnRollX1 = Bind("obj_BtnRollX1", "OnClickbtnRollX1", &PopupCardNew::OnClickbtnRollX1);
     Button& obj_BtnRollX5 = Bind("obj_BtnRollX5", "OnClickbtnRollX3", &PopupCardNew::OnClickbtnRollX3);
@@ -136,7 +134,6 @@ void PopupCardNew::GetListCard() {
 
     obj_BtnRollX1.node.SetActive(!cardsUnlockList.empty());
     obj_BtnRollX5.node.SetActive(!cardsUnlockList.empty());
-    bigDrawCount_.SetText(LanguageManager::Format("card_draw_count", CardsInBigDraw()));
     emptyHint_.SetActive(cardsUnlockList.empty());
 }
 
