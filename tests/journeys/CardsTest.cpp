@@ -74,6 +74,7 @@ TEST_F(CardsJourney, ADrawIsRevealedDuringAPauseAndItsDetailsAreOnlyToBeRead) {
     MaxOutAllBut(3);
     GameDatas::UnlockCard(kFirst);
     OpenDraw(Prices().priceRollX5);
+    EXPECT_EQ(TextOf("obj_BtnRollX5/txt_count"), "Draw ×5");
     TimeGame::SetPause(true);
     Tap("OnClickbtnRollX3");
     WaitForReveal();
@@ -185,6 +186,23 @@ TEST_F(CardsJourney, ALevelTakesFiveCopiesAndGemsOrAVideo) {
     EXPECT_EQ(GameDatas::GetLevelCard(kFirst), 3);
     EXPECT_EQ(GameDatas::GetAmountCard(kFirst), 4);
     EXPECT_EQ(GameDatas::Gem(), 0);
+}
+
+TEST_F(CardsJourney, ACardAtItsHighestLevelCountsItsCopiesButAsksForNoMore) {
+    GameDatas::UnlockCard(kFirst);
+    OpenCards(0);
+    const int highest = static_cast<int>(GameActor::Cfg().cardCtrl.GetCard(kFirst).stats.size()) - 1;
+    for (const int level : {highest - 1, highest}) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        GameDatas::UpgradeCard(kFirst, level);
+        GameDatas::SetAmountCard(kFirst, 0);
+        Restart();
+        Tap("OnClickTab", 1);
+        EXPECT_EQ(TextOf("parentCard/txt_count"), "0/5");
+        Tap("OnCLickShowInforCard");
+        EXPECT_EQ(TextOf("txt_Amount"), "0/5");
+        EXPECT_EQ(Shows("obj_txt_collect"), level < highest);
+    }
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "menu/cards/CardLooks.h"
 
+#include "engine/platform/NumberText.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
-#include "framework/language/LanguageManager.h"
 #include "rules/cards/Card_SO.h"
 
 namespace redoubt {
@@ -27,8 +27,7 @@ void ShowStars(const std::vector<Node*>& stars, const Card_SO& card) {
 
 void ShowCopies(Label& count, ProgressBar& bar, const Card_SO& card) {
     const int copies = card.amountCard();
-    count.SetText(card.isMaxLevel() ? LanguageManager::GetText("max")
-                                    : ToText(copies) + "/" + ToText(Card_SO::kCopiesPerLevel));
+    count.SetText(ToText(copies) + "/" + ToText(Card_SO::kCopiesPerLevel));
     bar.SetValue(copies, Card_SO::kCopiesPerLevel);
     bar.SetChosen(copies >= Card_SO::kCopiesPerLevel);
 }

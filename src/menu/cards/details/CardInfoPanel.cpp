@@ -37,10 +37,9 @@ void CardInfoPanel::ShowStats() {
 
 void CardInfoPanel::ShowUpgrade() {
     ShowCopies(txt_Amount, copies_, *cardData);
-    txt_Collect.SetText(cardData->isMaxLevel()
-                            ? LanguageManager::GetText("card_max_level")
-                            : LanguageManager::Format("card_info_des", Card_SO::kCopiesPerLevel));
-    obj_txt_collect.SetActive(!HasCopiesToUpgrade());
+    txt_Collect.SetText(LanguageManager::Format("card_info_des", Card_SO::kCopiesPerLevel));
+    // A card at its highest level has no use for copies, and is not asked for them.
+    obj_txt_collect.SetActive(!HasCopiesToUpgrade() && !cardData->isMaxLevel());
     obj_buttonContainer.SetActive(HasCopiesToUpgrade());
 
     txt_priceGem.SetText(ToText(gemUpgrade()));
