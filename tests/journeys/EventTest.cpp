@@ -76,6 +76,9 @@ TEST_F(EventTest, ARelicStaysClaimableAfterTheBadgesAreSpent) {
     EXPECT_EQ(GameDatas::GetDataProfile(IDInfo::TotalGemsEarned), 150);
 
     Tap("OpenTabMissions");
+    // The one within reach is told by its badges alone.
+    for (const Widget* reward : game.Widgets("RelicRewardElement"))
+        EXPECT_EQ(reward->CurrentLook(), Look::normal);
     Tap("ClaimRelic", 1);
     Tap("ClaimRelic", 0);
     EXPECT_TRUE(GameDatas::IsRelicUnlock(DrawnRelic(0)->typeRelic));

@@ -33,7 +33,6 @@ void RelicRewardElement::Refresh() {
     panelRareClaimed.SetActive(IsOwned() && !isEpic);
     panelEpicClaimed.SetActive(IsOwned() && isEpic);
     txtDesc.node.SetActive(!IsOwned());
-    button.SetChosen(isClaim && !IsOwned());
 }
 
 void RelicRewardElement::ClaimRelic() {
