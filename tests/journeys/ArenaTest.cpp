@@ -41,6 +41,18 @@ TEST_F(ArenaTest, TheDoorsOpenWhileThePlayerWaits) {
     EXPECT_FALSE(Shows("TouramentUI"));
 }
 
+TEST_F(ArenaTest, ThePrizeTablesShowThePlayersBandAsAnyOther) {
+    GameDatas::SetHighestRank(static_cast<int>(TypeRank::Captain));
+    GameDatas::SetIndexRank(TypeRank::Captain, 10);
+    OpenInTheEvening();
+    Tap("BtnPrizes");
+    Tap("PrizesElement/OnClick", static_cast<int>(TypeRank::Captain));
+    std::vector<Widget*> bands = game.Widgets("content/ItemPrizesArea");
+    std::erase_if(bands, [](const Widget* part) { return part->node.Name() != "ItemPrizesArea"; });
+    ASSERT_EQ(bands.size(), 10);
+    for (const Widget* band : bands) EXPECT_EQ(band->CurrentLook(), Look::normal);
+}
+
 TEST_F(ArenaTest, ANamedPlayerSpendsOneTicketAndComesBackHigherOnTheLadder) {
     OpenInTheEvening();
     Tap("BtnBattle");

@@ -3,7 +3,7 @@
 #include "engine/ui/Label.h"
 #include "framework/helpers/Extensions.h"
 #include "menu/arena/ArenaPanel.h"
-#include "menu/arena/ArenaSeason.h"
+#include "rules/arena/SO_RankData.h"
 
 namespace redoubt {
 
@@ -15,9 +15,6 @@ public:
         txtRank.SetText(LanguageManager::GetText("rank") + " " + SO_RankData::Shared().textRank[band]);
         txtGem.SetText(Extensions::FormatNumber(prize.gem));
         txtPowerstone.SetText(Extensions::FormatNumber(prize.powerStone));
-        const bool isPlayers =
-            rank == ArenaSeason::Rank() && band == SO_RankData::GetIndexRange(ArenaSeason::Place());
-        Sibling<Widget>().SetChosen(isPlayers);
     }
 
 private:
