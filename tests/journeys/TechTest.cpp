@@ -48,6 +48,22 @@ TEST_F(TechTest, APurchaseStoresItsModulesAndListsEachOnce) {
     for (int serial = 0; const auto& module : Modules()) EXPECT_EQ(module.uniqueTech, serial++);
 }
 
+TEST_F(TechTest, AUniqueModuleLooksLikeAnyOtherInTheListAndSaysSoInItsDetails) {
+    Modules() = {{Common, TypeTech::MidasTouch, TypeClassTechSystem::Engine, 1, true, 0},
+                 {Common, TypeTech::MidasTouch, TypeClassTechSystem::Engine, 1, false, 1}};
+    StartAtHome();
+    Tap("BtnTechSystem");
+    std::map<std::string, int> parts;
+    for (const Widget* part : game.Widgets("contentInventory/ItemTechView")) ++parts[part->node.Path()];
+    for (const auto& [path, copies] : parts) EXPECT_EQ(copies, 2) << path;
+
+    for (const bool unique : {true, false}) {
+        Tap("contentInventory/ItemTechView/OnClick", unique ? 0 : 1);
+        EXPECT_EQ(Shows("PanelTechInfor/uniqueEffect"), unique);
+        Tap("PanelTechInfor/Close");
+    }
+}
+
 TEST_F(TechTest, FiltersCombineAndHoldOnEveryTab) {
     Modules() = {{Common, TypeTech::MidasTouch, TypeClassTechSystem::Engine, 1},
                  {Rare, TypeTech::VortexExcavator, TypeClassTechSystem::Engine, 7},

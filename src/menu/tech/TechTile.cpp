@@ -11,7 +11,6 @@ void TechTile::SetUp(const ItemTechSystemData& module) {
     Sibling<Widget>().SetStroke(rarityColor_);
     glow_.SetColor(rarityColor_);
     icon.SetPicture("tech/" + EnumName(module.typeTech));
-    uniqueMark_.SetActive(module.isUniqueEffect);
 }
 
 }  // namespace redoubt

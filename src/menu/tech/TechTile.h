@@ -15,7 +15,6 @@ private:
     Color rarityColor_;
     Image& icon = Find<Image>("icon");
     Image& glow_ = Find<Image>("glow");
-    Node& uniqueMark_ = Find("uniqueMark");
 };
 
 }  // namespace redoubt
