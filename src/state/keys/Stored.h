@@ -48,6 +48,8 @@ public:
     }
 
     void Delete(Id... id) const { Preferences::DeleteKey(StoredForm<Form>::EntryOf(Key(id...))); }
+    /// Whether anything is stored, even a value equal to the initial one.
+    bool IsStored(Id... id) const { return Preferences::HasKey(StoredForm<Form>::EntryOf(Key(id...))); }
 
     const NumberKey& Key(Id... id) const { return name_.Key(id...); }
 
