@@ -90,7 +90,7 @@ protected:
             Restart();
             Preferences::SetInt("gold", gold);
             DataFiles::Write("claims.json", std::to_string(gold));
-            if (gold == 2) DataFiles::Write("later.json", "");
+            if (gold == 2) DataFiles::Write("later.json", "[]");
             Storage::Commit();
         }
         scope.reset();
@@ -217,6 +217,33 @@ TEST_F(StorageTest, ADamagedDatabaseIsSetAsideAndTheLastGoodCopyRestored) {
     }
 }
 
+TEST_F(StorageTest, AFileCutShortPutsTheWholeSaveBackToTheLastGoodCopy) {
+    for (const std::string damaged : {"", "[2", "{\"items\": [{\"World\": 1}, {\"Wor"}) {
+        SCOPED_TRACE(damaged);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            std::filesystem::remove(entry);
+        PlayTwice();
+        folder.Write("claims.json", damaged);
+        Restart();
+        EXPECT_THAT(Storage::TakeNotices(), ElementsAre(StorageNotice::SaveRestored));
+        EXPECT_EQ(Preferences::GetInt("gold"), 1);
+        EXPECT_EQ(DataFiles::Read("claims.json"), "1");
+        EXPECT_EQ(folder.Read("claims.json.last-good"), "1");
+        EXPECT_EQ(folder.Read("claims.json.damaged-1"), damaged);
+        EXPECT_EQ(DataFiles::Read("later.json"), std::nullopt);
+        scope.reset();
+    }
+}
+
+TEST_F(StorageTest, AFileThatWasNeverWrittenIsNoDamage) {
+    PlayTwice();
+    std::filesystem::remove(folder.Path("claims.json"));
+    Restart();
+    EXPECT_THAT(Storage::TakeNotices(), IsEmpty());
+    EXPECT_EQ(Preferences::GetInt("gold"), 2);
+    EXPECT_EQ(DataFiles::Read("later.json"), "[]");
+}
+
 TEST_F(StorageTest, WithNoGoodCopyTheGameStartsAfreshAndSaysSo) {
     PlayTwice();
     folder.Write("preferences.db", "damaged");
@@ -297,7 +324,7 @@ TEST_F(StorageTest, TheLogStaysShortWhenCommitsComeBackToBack) {
 TEST_F(StorageTest, AFoldThatFindsTheDiskFullIsLoggedOnceAndTriedAgain) {
     Restart();
     FillTheLog("early");
-    DataFiles::Write("claims.json", "");
+    DataFiles::Write("claims.json", "[]");
     EXPECT_TRUE(Storage::Commit());  // Folds all, so that the next commit writes the log from its start.
     {
         const ErrorsToFile log(folder.Path("errors"));

@@ -10,7 +10,8 @@
 namespace redoubt {
 
 /// A data folder whose save is sound. Opening it copies the save as "*.last-good"; a damaged one is first
-/// set aside as "*.damaged-<n>" and the previous copy put in its place.
+/// set aside as "*.damaged-<n>" and the previous copy put in its place. The save is its database and its
+/// JSON files, put back together, since each records what the others paid for.
 class SaveFolder {
 public:
     explicit SaveFolder(std::string path);
@@ -22,6 +23,8 @@ public:
 
 private:
     bool TryOpenDatabase();
+    bool AreFilesSound() const;
+    bool IsSoundFile(const std::string& name) const;
     StorageNotice Recover();
     void SetDatabaseAside();
     std::string CopyAside(const std::string& name);
