@@ -20,6 +20,8 @@ public:
         typename StoredForm<Form>::Initial initial{};
         /// Turns the value offered into the one to store.
         Value (*adjust)(Value) = nullptr;
+        /// Turns the value read into one that the game can have, whatever the save holds.
+        Value (*bound)(Value) = nullptr;
         /// Ignores a value that is no greater than the stored one.
         bool onlyRises = false;
         /// Posted after every write, with 0 or, when `postsId`, with the id.
@@ -29,7 +31,10 @@ public:
 
     constexpr Stored(const char* name, Options options = {}) : name_(name), options_(options) {}
 
-    Value operator()(Id... id) const { return StoredForm<Form>::Read(Key(id...), options_.initial); }
+    Value operator()(Id... id) const {
+        const Value value = StoredForm<Form>::Read(Key(id...), options_.initial);
+        return options_.bound ? options_.bound(value) : value;
+    }
 
     void Set(Id... id, Value value) const {
         if (options_.adjust) value = options_.adjust(value);
