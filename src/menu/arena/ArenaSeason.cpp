@@ -93,7 +93,7 @@ int ArenaSeason::PrizePlace() {
 }
 
 const RankData& ArenaSeason::Prize() {
-    const auto rank = static_cast<TypeRank>(Clamped<0, GameDatas::kTopRank>(GameDatas::RewardArenaRank()));
+    const auto rank = static_cast<TypeRank>(GameDatas::RewardArenaRank());
     return SO_RankData::Shared().GetRankDataByIndex(PrizePlace(), rank);
 }
 

@@ -12,13 +12,15 @@ public:
     static constexpr int kLadderPlaces = 30;
 
     /// The number of a `TypeRank`.
-    static constexpr Stored<int> GetHighestRank{"HighestRank", {.adjust = Clamped<0, kTopRank>}};
+    static constexpr Stored<int> GetHighestRank{
+        "HighestRank", {.adjust = Clamped<0, kTopRank>, .bound = Clamped<0, kTopRank>}};
     static constexpr Setter SetHighestRank{GetHighestRank};
     static void IncreaseRank();
     static void DecreaseRank();
     /// The place on a rank's ladder, from 1.
     static constexpr Stored<int, TypeRank> GetIndexRank{
-        "IndexRank", {.initial = kLadderPlaces, .adjust = Clamped<1, kLadderPlaces>}};
+        "IndexRank",
+        {.initial = kLadderPlaces, .adjust = Clamped<1, kLadderPlaces>, .bound = Clamped<1, kLadderPlaces>}};
     static constexpr Setter SetIndexRank{GetIndexRank};
     static constexpr Stored<int, TypeRank> GetHighestWaveInRank{"HighestWaveInRank", {.onlyRises = true}};
     static constexpr Setter SetHighestWaveInRank{GetHighestWaveInRank};
@@ -47,8 +49,10 @@ public:
     static constexpr Setter ClaimRewardArenaRank{IsClaimRewardArenaRank};
     /// The prize that the last event fought has won, until it is claimed: the rank that it was fought in, and
     /// the place that it ended at (0 while no prize waits).
-    static constexpr Stored<int> RewardArenaRank{"RewardArenaRank", {.adjust = Clamped<0, kTopRank>}};
-    static constexpr Stored<int> RewardArenaPlace{"RewardArenaPlace", {.adjust = Clamped<0, kLadderPlaces>}};
+    static constexpr Stored<int> RewardArenaRank{
+        "RewardArenaRank", {.adjust = Clamped<0, kTopRank>, .bound = Clamped<0, kTopRank>}};
+    static constexpr Stored<int> RewardArenaPlace{
+        "RewardArenaPlace", {.adjust = Clamped<0, kLadderPlaces>, .bound = Clamped<0, kLadderPlaces>}};
     /// A save of an earlier build knows only whether the prize was claimed. Its unclaimed prize was shown by
     /// the rank below the player's (the lowest and highest ranks by their own) at its place, and now waits
     /// so until it is claimed. Nothing waits for one who has never climbed, nor in the middle of an event,

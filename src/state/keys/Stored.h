@@ -95,6 +95,11 @@ constexpr bool AlwaysTrue(bool) {
     return true;
 }
 
+/// The `bound` of a balance: what can't be counted reads as none.
+constexpr float NotBelowZero(float value) {
+    return value >= 0 ? value : 0;
+}
+
 /// The `adjust` of a number with bounds.
 template <int kLowest, int kHighest>
 constexpr int Clamped(int value) {
