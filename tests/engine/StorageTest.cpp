@@ -198,6 +198,23 @@ TEST_F(StorageTest, AFailedCommitIsReportedOnceAndTriedAgain) {
     EXPECT_EQ(DataFiles::Read("claims"), "claimed");
 }
 
+TEST_F(StorageTest, AGameStartedOnAFullDiskPlaysOnAndSavesOnceThereIsRoom) {
+    PlayTwice();
+    {
+        const FullDisk full;
+        Restart();
+        EXPECT_THAT(Storage::TakeNotices(), ElementsAre(StorageNotice::SavingFailed));
+        EXPECT_EQ(Preferences::GetInt("gold"), 2);
+        EXPECT_EQ(DataFiles::Read("claims.json"), "2");
+        Preferences::SetInt("gold", 3);
+        EXPECT_FALSE(Storage::Commit());
+    }
+    EXPECT_TRUE(Storage::Commit());
+    EXPECT_THAT(Storage::TakeNotices(), ElementsAre(StorageNotice::SavingResumed));
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("gold"), 3);
+}
+
 TEST_F(StorageTest, ADamagedDatabaseIsSetAsideAndTheLastGoodCopyRestored) {
     PlayTwice();
     const std::string sound = folder.Read("preferences.db");

@@ -17,12 +17,38 @@ const std::string kLastGood = ".last-good";
 }  // namespace
 
 SaveFolder::SaveFolder(std::string path) : folder_(std::move(path)) {
+    try {
+        Open();
+    } catch (const StorageError& error) {
+        // As a rule a full disk: the game plays on what is there, and writes it once there is room.
+        Log::Error(error.what());
+        database_.reset();
+    }
+}
+
+void SaveFolder::Open() {
     if (!TryOpenDatabase() || !AreFilesSound()) recovery_ = Recover();
     try {
         TakeLastGoodCopy();
     } catch (const StorageError& error) {
         Log::Error(error.what());  // An older copy still serves.
     }
+}
+
+bool SaveFolder::TryToWrite() {
+    try {
+        database_.emplace(folder_.PathOf(kDatabase));
+        return true;
+    } catch (const StorageError&) {
+        database_.reset();
+        return false;
+    }
+}
+
+std::vector<std::pair<std::string, PreferenceValue>> SaveFolder::ReadAll() {
+    if (database_) return database_->ReadAll();
+    if (!folder_.Exists(kDatabase)) return {};
+    return PreferenceDatabase::ReadWithoutWriting(folder_.PathOf(kDatabase));
 }
 
 bool SaveFolder::TryOpenDatabase() {
