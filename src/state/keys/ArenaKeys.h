@@ -35,7 +35,8 @@ public:
     /// Set while an event runs.
     static constexpr Stored<bool> ActiveEventArenaFlag{"ResetRankArena"};
     static constexpr Setter ActiveEventArena{ActiveEventArenaFlag};
-    /// Saves of an earlier build hold only the flag, and saves of a later one only the day.
+    /// A save from before the day was kept holds only the flag; one from a build that kept the day in the
+    /// flag's place, only the day.
     static bool IsActiveEventArena() { return ActiveEventArenaFlag() || ArenaEventDay().IsSet(); }
     /// The day whose evening opened the current event; not set between events.
     static constexpr Stored<PlainDate<DateText::DayStamp>> ArenaEventDay{"ArenaEventDay"};
