@@ -1,5 +1,8 @@
 #include "app/StartHooks.h"
 
+#include "battle/waves/SpawnTable.h"
+#include "engine/core/Table.h"
+
 #include "engine/platform/Device.h"
 #include "engine/time/Time.h"
 #include "framework/audio/AudioManager.h"
@@ -12,6 +15,8 @@
 #include "services/net/TimeOnline.h"
 #include "services/promotion/Valdorn.h"
 #include "state/GameDatas.h"
+#include "state/ids/TypeRank.h"
+#include "state/ids/WorldType.h"
 
 namespace redoubt {
 namespace {
@@ -30,6 +35,8 @@ struct GameInit {
 }  // namespace
 
 void RunStartHooks() {
+    SpawnTable::CheckRows<WorldType>(Table::Load("data/battle/worlds.json"));
+    SpawnTable::CheckRows<TypeRank>(Table::Load("data/battle/arena.json"));
     EventDispatcher::Init();
     TimeGame::AddEventScene();
     AudioManager::CreateInstance();

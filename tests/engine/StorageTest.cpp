@@ -90,7 +90,7 @@ protected:
             Restart();
             Preferences::SetInt("gold", gold);
             DataFiles::Write("claims.json", std::to_string(gold));
-            if (gold == 2) DataFiles::Write("later.json", "");
+            if (gold == 2) DataFiles::Write("later.json", "[]");
             Storage::Commit();
         }
         scope.reset();
@@ -198,6 +198,23 @@ TEST_F(StorageTest, AFailedCommitIsReportedOnceAndTriedAgain) {
     EXPECT_EQ(DataFiles::Read("claims"), "claimed");
 }
 
+TEST_F(StorageTest, AGameStartedOnAFullDiskPlaysOnAndSavesOnceThereIsRoom) {
+    PlayTwice();
+    {
+        const FullDisk full;
+        Restart();
+        EXPECT_THAT(Storage::TakeNotices(), ElementsAre(StorageNotice::SavingFailed));
+        EXPECT_EQ(Preferences::GetInt("gold"), 2);
+        EXPECT_EQ(DataFiles::Read("claims.json"), "2");
+        Preferences::SetInt("gold", 3);
+        EXPECT_FALSE(Storage::Commit());
+    }
+    EXPECT_TRUE(Storage::Commit());
+    EXPECT_THAT(Storage::TakeNotices(), ElementsAre(StorageNotice::SavingResumed));
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("gold"), 3);
+}
+
 TEST_F(StorageTest, ADamagedDatabaseIsSetAsideAndTheLastGoodCopyRestored) {
     PlayTwice();
     const std::string sound = folder.Read("preferences.db");
@@ -215,6 +232,33 @@ TEST_F(StorageTest, ADamagedDatabaseIsSetAsideAndTheLastGoodCopyRestored) {
         EXPECT_TRUE(folder.Read("preferences.db.damaged-" + std::to_string(number)) == damaged);
         scope.reset();
     }
+}
+
+TEST_F(StorageTest, AFileCutShortPutsTheWholeSaveBackToTheLastGoodCopy) {
+    for (const std::string damaged : {"", "[2", "{\"items\": [{\"World\": 1}, {\"Wor"}) {
+        SCOPED_TRACE(damaged);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            std::filesystem::remove(entry);
+        PlayTwice();
+        folder.Write("claims.json", damaged);
+        Restart();
+        EXPECT_THAT(Storage::TakeNotices(), ElementsAre(StorageNotice::SaveRestored));
+        EXPECT_EQ(Preferences::GetInt("gold"), 1);
+        EXPECT_EQ(DataFiles::Read("claims.json"), "1");
+        EXPECT_EQ(folder.Read("claims.json.last-good"), "1");
+        EXPECT_EQ(folder.Read("claims.json.damaged-1"), damaged);
+        EXPECT_EQ(DataFiles::Read("later.json"), std::nullopt);
+        scope.reset();
+    }
+}
+
+TEST_F(StorageTest, AFileThatWasNeverWrittenIsNoDamage) {
+    PlayTwice();
+    std::filesystem::remove(folder.Path("claims.json"));
+    Restart();
+    EXPECT_THAT(Storage::TakeNotices(), IsEmpty());
+    EXPECT_EQ(Preferences::GetInt("gold"), 2);
+    EXPECT_EQ(DataFiles::Read("later.json"), "[]");
 }
 
 TEST_F(StorageTest, WithNoGoodCopyTheGameStartsAfreshAndSaysSo) {
@@ -297,7 +341,7 @@ TEST_F(StorageTest, TheLogStaysShortWhenCommitsComeBackToBack) {
 TEST_F(StorageTest, AFoldThatFindsTheDiskFullIsLoggedOnceAndTriedAgain) {
     Restart();
     FillTheLog("early");
-    DataFiles::Write("claims.json", "");
+    DataFiles::Write("claims.json", "[]");
     EXPECT_TRUE(Storage::Commit());  // Folds all, so that the next commit writes the log from its start.
     {
         const ErrorsToFile log(folder.Path("errors"));

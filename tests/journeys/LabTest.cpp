@@ -1,4 +1,6 @@
+#include "engine/ui/Button.h"
 #include "framework/events/EventDispatcher.h"
+#include "framework/prefs/SavePrefs.h"
 #include "rules/ConfigManager.h"
 #include "rules/lab/LabInforCtrl.h"
 #include "state/GameDatas.h"
@@ -51,6 +53,18 @@ TEST_F(LabJourney, AResearchTakesItsGoldAndFinishesWhileTheGameIsClosed) {
     Tap("OnClickTab", 3);
     EXPECT_TRUE(game.WaitUntil([this] { return Shows("obj_BgOffline"); }, 4));
     EXPECT_EQ(GameDatas::GetLevelSubjectLab(kFirstSubject), 2);
+}
+
+TEST_F(LabJourney, AStoredCountOfOpenSlotsOpensNoMoreThanTheLabHas) {
+    for (const auto& [stored, open] : {std::pair{1e9f, 5}, {-1e9f, 1}, {0.f, 1}, {3.f, 3}}) {
+        SavePrefs::SetFloat("CountSlotUnlock", stored);
+        OpenLab();
+        const std::vector<Widget*> idle = game.Widgets("obj_BgOffline");
+        EXPECT_EQ(std::ranges::count_if(idle, [](Widget* widget) { return dynamic_cast<Button*>(widget); }),
+                  open)
+            << stored;
+        Restart();
+    }
 }
 
 TEST_F(LabJourney, NoGoldIsTakenForASubjectThatAnotherSlotStillHolds) {

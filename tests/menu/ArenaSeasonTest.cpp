@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/time/Clock.h"
+#include "framework/prefs/SavePrefs.h"
 #include "state/GameDatas.h"
 
 namespace redoubt {
@@ -56,6 +57,112 @@ TEST(ArenaSeasonTest, AnEventFoughtMovesTheRankAndPaysItsPrizeOnce) {
             EXPECT_EQ(ArenaSeason::Rank(), after);
         }
     }
+}
+
+/// The arena's keys in saves of earlier builds, through the event that opened on Monday evening.
+struct Entry {
+    const char* key;
+    float number;
+    const char* text = nullptr;
+};
+using Save = std::vector<Entry>;
+/// Before the event's day and prize were stored: a Captain who looked in and did not fight; a Recruit who
+/// fought to place 2; the same, once the close had shown his prize; and once he had claimed it.
+const Save kOpened{{"HighestRank", 3},
+                   {"LastEventStartDate", 0, "2027-03-01"},
+                   {"ResetRankArena", 1},
+                   {"IsResetTouramentArena", 1},
+                   {"IsClaimRewardArenaRank", 0},
+                   {"IsFirstPlayArena", 1},
+                   {"TotalArenaRankActive", 1},
+                   {"Tourament", 5}};
+const Save kFought{{"IndexRankRecruit", 2},       {"LastEventStartDate", 0, "2027-03-01"},
+                   {"ResetRankArena", 1},         {"IsResetTouramentArena", 1},
+                   {"IsClaimRewardArenaRank", 0}, {"ArenaChain", 1},
+                   {"IsFirstPlayArena", 1},       {"TotalArenaRankPlay", 1},
+                   {"TotalArenaRankActive", 1},   {"Tourament", 4}};
+const Save kShown{{"HighestRank", 1},
+                  {"IndexRankRecruit", 2},
+                  {"LastEventStartDate", 0, "2027-03-01"},
+                  {"ResetRankArena", 0},
+                  {"IsResetTouramentArena", 0},
+                  {"IsClaimRewardArenaRank", 0},
+                  {"ArenaChain", 0},
+                  {"IsFirstPlayArena", 1},
+                  {"TotalArenaRankPlay", 1},
+                  {"TotalArenaRankActive", 1},
+                  {"Tourament", 4}};
+Save Claimed() {
+    Save save = kShown;
+    save.insert(save.end(), {{"IsClaimRewardArenaRank", 1}, {"GEM", 85}, {"POWER_STONE", 17}});
+    return save;
+}
+/// Since then, and before both were kept side by side: the Captain, without the flag.
+const Save kOpenedByDay{{"HighestRank", 3},
+                        {"LastEventStartDate", 0, "2027-03-01"},
+                        {"ArenaEventDay", 0, "2027-03-01"},
+                        {"TotalArenaRankActive", 1},
+                        {"Tourament", 5}};
+
+void Load(const Save& save) {
+    for (const auto& [key, number, text] : save) {
+        if (text) {
+            SavePrefs::SetString(key, text);
+        } else {
+            SavePrefs::SetFloat(key, number);
+        }
+    }
+}
+
+/// Each save plays on as the build that made it would have played it on, with the prize paid once and an
+/// event sat out costing one rank.
+TEST(ArenaSeasonTest, AnEventUnderWayInAnEarlierSavePlaysOn) {
+    struct Visit {
+        int day, hour;
+        TypeRank rank;
+        bool hasPrize;
+    };
+    const struct {
+        Save save;
+        std::vector<Visit> visits;
+        float gems;
+    } cases[] = {
+        {kOpened, {{1, 22, Captain, false}, {2, 20, Captain, false}, {4, 20, Sergeant, false}}, 0},
+        {kOpened, {{4, 20, Sergeant, false}}, 0},
+        {kFought, {{1, 23, Recruit, false}, {2, 20, Private, true}, {4, 20, Private, false}}, 85},
+        {kFought, {{4, 20, Private, true}, {5, 10, Private, false}, {8, 20, Recruit, false}}, 85},
+        {kShown, {{2, 20, Private, true}, {4, 20, Private, false}}, 85},
+        {kShown, {{4, 20, Private, true}, {5, 20, Private, false}}, 85},
+        {Claimed(), {{2, 21, Private, false}, {4, 20, Private, false}}, 85},
+        {kOpenedByDay, {{1, 22, Captain, false}, {4, 20, Sergeant, false}}, 0},
+    };
+    int number = 0;
+    for (const auto& [save, visits, gems] : cases) {
+        SCOPED_TRACE(++number);
+        const AppScope app;
+        Load(save);
+        for (const auto& [day, hour, rank, hasPrize] : visits) {
+            EXPECT_EQ(VisitOn(day, hour), hasPrize) << "March " << day;
+            EXPECT_EQ(ArenaSeason::Rank(), rank) << "March " << day;
+            ArenaSeason::ClaimPrize();
+        }
+        EXPECT_EQ(GameDatas::Gem(), gems);
+    }
+}
+
+/// So that an earlier build can play on a save of this one.
+TEST(ArenaSeasonTest, TheEventsFlagsKeepTheirMeaning) {
+    const AppScope app;
+    VisitOn(1, 20);
+    EXPECT_TRUE(GameDatas::ActiveEventArenaFlag());
+    FightTo(3);
+    ArenaSeason::ClaimPrize();
+    EXPECT_FALSE(GameDatas::IsClaimRewardArenaRank());
+    VisitOn(2, 20);
+    EXPECT_FALSE(GameDatas::ActiveEventArenaFlag());
+    EXPECT_FALSE(GameDatas::IsClaimRewardArenaRank());
+    ArenaSeason::ClaimPrize();
+    EXPECT_TRUE(GameDatas::IsClaimRewardArenaRank());
 }
 
 TEST(ArenaSeasonTest, TicketsComeBackOnceADayWhileTheArenaIsOpen) {

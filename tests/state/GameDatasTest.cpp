@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <limits>
+
 #include "engine/platform/Device.h"
 #include "engine/storage/DataFiles.h"
 #include "engine/time/Clock.h"
@@ -155,6 +158,35 @@ TEST_F(GameDatasTest, SettersHoldTheirBounds) {
     GameDatas::SetDataProfile(IDInfo::TotalGoldEarned, -5);
     GameDatas::AddDataProfile(IDInfo::TotalGoldEarned, 8e9f);
     EXPECT_EQ(GameDatas::GetDataProfile(IDInfo::TotalGoldEarned), 8'000'000'000);
+}
+
+/// A save may hold any number, from an older build, a damaged disk or a hand that edited it.
+TEST_F(GameDatasTest, StoredNumbersReadWithinWhatTheGameCanHave) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char* key;
+        float stored;
+        std::function<float()> read;
+        float expected;
+    } cases[] = {
+        {"CountSlotUnlock", 1e9f, [] { return GameDatas::CountSlotLabUnlock(); }, 5},
+        {"CountSlotUnlock", -1e9f, [] { return GameDatas::CountSlotLabUnlock(); }, 1},
+        {"GEM", -1e9f, [] { return GameDatas::Gem(); }, 0},
+        {"ArmorSphere", kNaN, [] { return GameDatas::ArmorSphere(); }, 0},
+        {"CurrentDayDailyReward", -1, [] { return GameDatas::IsCurrentDayDailyReward(); }, 0},
+        {"CurrentDayDailyReward", 1e9f, [] { return GameDatas::IsCurrentDayDailyReward(); }, 7},
+        {"HighestRank", 1e9f, [] { return GameDatas::GetHighestRank(); }, 5},
+        {"HighestRank", -1, [] { return GameDatas::GetHighestRank(); }, 0},
+        {"IndexRankCaptain", 0, [] { return GameDatas::GetIndexRank(TypeRank::Captain); }, 1},
+        {"HighestWorld", 3.4e38f, [] { return GameDatas::GetHighestWorld(); }, 12},
+        {"OwedSpinCurrency", 2147483647.f, [] { return static_cast<float>(GameDatas::OwedSpinCurrency()); },
+         0},
+        {"RelicEquipNone", 1, [] { return GameDatas::IsRelicEquiped(TypeRelic::None); }, 0},
+    };
+    for (const auto& [key, stored, read, expected] : cases) {
+        SavePrefs::SetFloat(key, stored);
+        EXPECT_EQ(read(), expected) << key << " " << stored;
+    }
 }
 
 TEST_F(GameDatasTest, ThirtyDrawsRaiseTheUnlockLevelUntilTheLast) {

@@ -1,9 +1,11 @@
 #include "soak/Apart.h"
 
 #include <fmt/core.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <exception>
@@ -19,7 +21,7 @@ bool WriteAll(int file, std::string_view bytes) {
     return true;
 }
 
-std::string RunApart(const std::function<std::string()>& work) {
+std::string RunApart(const std::function<std::string()>& work, double mostSeconds) {
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
     const pid_t child = fork();
@@ -36,9 +38,23 @@ std::string RunApart(const std::function<std::string()>& work) {
     }
 
     close(ends[1]);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(mostSeconds);
     std::string output;
+    bool hung = false;
     char buffer[1 << 16];
-    for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) != 0;) {
+    for (;;) {
+        if (mostSeconds > 0) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                until - std::chrono::steady_clock::now());
+            pollfd waiting{ends[0], POLLIN, 0};
+            if (left.count() <= 0 || poll(&waiting, 1, static_cast<int>(left.count())) == 0) {
+                hung = true;
+                kill(child, SIGKILL);
+                break;
+            }
+        }
+        const ssize_t got = read(ends[0], buffer, sizeof buffer);
+        if (got == 0) break;
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) break;
         output.append(buffer, static_cast<std::size_t>(got));
@@ -46,6 +62,7 @@ std::string RunApart(const std::function<std::string()>& work) {
     close(ends[0]);
     int status = 0;
     waitpid(child, &status, 0);
+    if (hung) return output + fmt::format("\nhung: still at work after {} s", mostSeconds);
     if (WIFSIGNALED(status)) output += fmt::format("\ncrashed: {}", strsignal(WTERMSIG(status)));
     return output;
 }

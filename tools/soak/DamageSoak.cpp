@@ -11,9 +11,11 @@
 #include <sstream>
 
 #include "engine/core/AppState.h"
+#include "engine/core/Base64.h"
 #include "engine/core/Random.h"
 #include "engine/storage/DataFiles.h"
 #include "engine/storage/Storage.h"
+#include "framework/prefs/SavePrefs.h"
 #include "playtest/GameDriver.h"
 #include "playtest/Navigation.h"
 #include "playtest/Saves.h"
@@ -29,21 +31,99 @@ namespace {
 constexpr float kRichShare = 0.5f;
 constexpr double kPlaySeconds = 8;
 constexpr int kActsOnAFullDisk = 200;
+constexpr double kOpenSeconds = 1.5, kBattleSeconds = 12;
+/// Of real time: a game that takes longer to start and see every screen is stuck.
+constexpr double kMostSecondsOfATour = 120;
+/// Keys named for one way of spoiling them, after which the search for more stops.
+constexpr int kMostBlamedAWay = 3;
 /// Starts an answer that is a save and not a list of problems.
 constexpr std::string_view kSaved = "save:";
 
 namespace fs = std::filesystem;
 
-/// The ways in which a stored value goes bad, by the kind of value it was.
+/// The ways in which a plain value goes bad, by the kind of value it was: an int, a float or a text.
+const std::array<std::array<PreferenceValue, 4>, 3>& PlainWays() {
+    static const std::array<std::array<PreferenceValue, 4>, 3> ways{{
+        {std::string("garbage"), std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), -1},
+        {std::numeric_limits<float>::quiet_NaN(), -1e30f, 3.4e38f, std::string("x")},
+        {std::string(), std::string("\x01\x02{[\"broken"), std::string(100'000, '9'), 7},
+    }};
+    return ways;
+}
+
+/// The ends of the range of a scrambled number, which still reads as a number once spoilt so.
+constexpr std::array<float, 10> kExtremeNumbers{-std::numeric_limits<float>::max(),
+                                                -2147483648.f,
+                                                -1e9f,
+                                                -1,
+                                                0,
+                                                1e9f,
+                                                2147483647.f,
+                                                std::numeric_limits<float>::max(),
+                                                std::numeric_limits<float>::quiet_NaN(),
+                                                std::numeric_limits<float>::infinity()};
+
 PreferenceValue Damaged(const PreferenceValue& value, RandomSource& chance) {
-    const std::array<PreferenceValue, 4> ofInt{std::string("garbage"), std::numeric_limits<int>::min(),
-                                               std::numeric_limits<int>::max(), -1};
-    const std::array<PreferenceValue, 4> ofFloat{std::numeric_limits<float>::quiet_NaN(), -1e30f, 3.4e38f,
-                                                 std::string("x")};
-    const std::array<PreferenceValue, 4> ofText{std::string(), std::string("\x01\x02{[\"broken"),
-                                                std::string(100'000, '9'), 7};
-    const auto& ways = value.index() == 0 ? ofInt : value.index() == 1 ? ofFloat : ofText;
+    const auto& ways = PlainWays()[value.index()];
     return ways[chance.Range(0, static_cast<int>(ways.size()))];
+}
+
+void Store(const std::string& key, const PreferenceValue& value) {
+    std::visit(
+        [&](const auto& held) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(held)>, int>) {
+                Preferences::SetInt(key, held);
+            } else if constexpr (std::is_same_v<std::decay_t<decltype(held)>, float>) {
+                Preferences::SetFloat(key, held);
+            } else {
+                Preferences::SetString(key, held);
+            }
+        },
+        value);
+}
+
+/// The name of the number whose scrambled form lies under the key, if it is one.
+std::optional<std::string> ScrambledName(const std::string& key) {
+    const std::optional<std::string> name = Base64::Decode(key);
+    const auto isPrintable = [](char c) { return c >= ' ' && c <= '~'; };
+    if (!name || name->empty() || !std::ranges::all_of(*name, isPrintable)) return std::nullopt;
+    if (NumberKey(*name).encoded.text != key) return std::nullopt;
+    return name;
+}
+
+/// Spoils the key in the way-th way: a scrambled number with an end of its range, a plain value by its kind,
+/// or, when none is stored, as each kind in turn. Says how.
+std::string Spoil(const std::string& key, std::size_t way) {
+    if (const std::optional<std::string> name = ScrambledName(key)) {
+        const float number = kExtremeNumbers[way % kExtremeNumbers.size()];
+        SavePrefs::SetFloat(*name, number);
+        return fmt::format("{} set to {}", *name, number);
+    }
+    const PreferenceValue* held = Preferences::Find(key);
+    const auto& ways = PlainWays()[held ? held->index() : way % PlainWays().size()];
+    const PreferenceValue& damage = ways[way % ways.size()];
+    Store(key, damage);
+    return fmt::format("{} set to {}", key, Describe(damage).substr(0, 20));
+}
+
+/// Starts the game and opens every screen that a button of the home screen leads to, and the battle: what
+/// went wrong on the way.
+std::string TourScreens(GameDriver& game) {
+    std::vector<std::string> problems;
+    game.Wait(kPlaySeconds);
+    if (!GoHome(game)) return "no way leads to the home screen";
+    for (const ButtonStop& stop : PressableButtons(game)) {
+        if (!game.Tap(stop.path, stop.index)) continue;
+        game.Wait(stop.path.ends_with("BtnPlayGame") ? kBattleSeconds : kOpenSeconds);
+        for (const std::string& problem : TakeGameProblems())
+            problems.push_back(fmt::format("{}: {}", stop.ShortName(), problem));
+        if (!GoHome(game)) {
+            problems.push_back("no way home from " + stop.path);
+            break;
+        }
+    }
+    for (const std::string& problem : TakeGameProblems()) problems.push_back(problem);
+    return JoinLines(problems);
 }
 
 /// The save after the game has been played on it for a few seconds and closed.
@@ -132,6 +212,88 @@ std::string PlayOnAFullDisk(const fs::path& folder, std::uint64_t seed) {
     return JoinLines(problems);
 }
 
+/// Every key that the game asks for, from its start on the save through every screen.
+std::vector<std::string> KeysTheGameReads(const fs::path& folder, std::uint64_t seed) {
+    return Lines(RunApart(
+        [&] {
+            std::vector<std::string> keys;
+            {
+                GameDriver game(SoakGame(folder, seed), {540, 960});
+                TourScreens(game);
+                keys = Preferences::KeysAskedFor();
+            }
+            return JoinLines(keys);
+        },
+        kMostSecondsOfATour));
+}
+
+/// Spoils every key that the game reads at once, in each way in turn, and tours the screens. Where that
+/// breaks something, halves the keys until those that break it alone are named.
+class Spoiler {
+public:
+    Spoiler(const SoakOptions& options, fs::path original, fs::path work)
+        : options_(options), original_(std::move(original)), work_(std::move(work)) {}
+
+    Problems SpoilEveryKey() {
+        Copy(original_, work_);
+        const std::vector<std::string> keys = KeysTheGameReads(work_, options_.seed);
+        if (keys.empty()) return {"the game's keys could not be gathered"};
+        for (std::size_t way = 0; way < kExtremeNumbers.size(); ++way) {
+            blamed_ = 0;
+            Blame(keys, way);
+        }
+        return std::move(problems_);
+    }
+
+private:
+    /// What broke, and how the keys were spoilt.
+    std::pair<std::string, std::string> TourSpoilt(const std::vector<std::string>& keys, std::size_t way) {
+        Copy(original_, work_);
+        const std::string how = RunApart([&] {
+            AppScope scope;
+            Storage::Open(work_);
+            std::string said;
+            for (const std::string& key : keys) said = Spoil(key, way);
+            Storage::Commit();
+            return said;
+        });
+        const std::string broke = RunApart(
+            [&] {
+                GameDriver game(SoakGame(work_, options_.seed), {540, 960});
+                return TourScreens(game);
+            },
+            kMostSecondsOfATour);
+        if (options_.tell)
+            std::cerr << fmt::format("{} keys, way {}: {}\n", keys.size(), way,
+                                     broke.empty() ? "held" : "broke");
+        return {broke, how};
+    }
+
+    /// True when the keys broke something.
+    bool Blame(const std::vector<std::string>& keys, std::size_t way) {
+        if (blamed_ >= kMostBlamedAWay) return false;
+        const auto [broke, how] = TourSpoilt(keys, way);
+        if (broke.empty()) return false;
+        if (keys.size() > 1) {
+            const auto half = keys.begin() + static_cast<std::ptrdiff_t>(keys.size() / 2);
+            const bool first = Blame({keys.begin(), half}, way);
+            const bool second = Blame({half, keys.end()}, way);
+            if (first || second || blamed_ >= kMostBlamedAWay) return true;
+        }
+        ++blamed_;
+        const std::string what =
+            keys.size() == 1 ? how : fmt::format("{} keys together, such as {}", keys.size(), how);
+        problems_.push_back(fmt::format("{}: {}", what, Lines(broke).front()));
+        if (options_.tell) std::cerr << problems_.back() << "\n";
+        return true;
+    }
+
+    const SoakOptions& options_;
+    fs::path original_, work_;
+    Problems problems_;
+    int blamed_ = 0;
+};
+
 }  // namespace
 
 Problems DamageEach(const SoakOptions& options) {
@@ -168,17 +330,7 @@ Problems DamageEach(const SoakOptions& options) {
             AppScope scope;
             Storage::Open(work);
             if (value) {
-                std::visit(
-                    [&](const auto& held) {
-                        if constexpr (std::is_same_v<std::decay_t<decltype(held)>, int>) {
-                            Preferences::SetInt(target, held);
-                        } else if constexpr (std::is_same_v<std::decay_t<decltype(held)>, float>) {
-                            Preferences::SetFloat(target, held);
-                        } else {
-                            Preferences::SetString(target, held);
-                        }
-                    },
-                    damage);
+                Store(target, damage);
             } else {
                 DataFiles::Write(target, damagedText);
             }
@@ -200,6 +352,8 @@ Problems DamageEach(const SoakOptions& options) {
     Copy(original, work);
     for (const std::string& problem : Lines(RunApart([&] { return PlayOnAFullDisk(work, options.seed); })))
         problems.push_back("a full disk: " + problem);
+    for (std::string& problem : Spoiler(options, original, work).SpoilEveryKey())
+        problems.push_back(std::move(problem));
     return problems;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +10,8 @@
 #include "battle/pool/PoolTag.h"
 
 namespace redoubt {
+
+class Table;
 
 /// What an enemy starts from, before its kind and the wave have had their say.
 struct BaseDataInforEnemy {
@@ -24,6 +28,15 @@ struct EnemyDropGoldOrSliver {
 struct SpawnTable {
     /// Reads one row of a file such as "data/battle/worlds.json", and checks that its waves can be filled.
     static SpawnTable Load(std::string_view file, std::string_view row);
+    /// Reads each row that the game can ask for, as the game starts, so that a mistake stops it at once: a
+    /// missing row, a row or key that is misspelt, or an enemy that no template of the pool has.
+    static void CheckRows(const Table& all, const std::vector<std::string>& names);
+    template <NamedEnum Rows>
+    static void CheckRows(const Table& all) {
+        std::vector<std::string> names;
+        for (const Rows row : EnumValues<Rows>()) names.push_back(EnumName(row));
+        CheckRows(all, names);
+    }
 
     BaseDataInforEnemy baseDataInforEnemy{};
     /// The templates that each kind is drawn from.
@@ -36,6 +49,9 @@ struct SpawnTable {
     float rangeSpawn = 0;
     float firstTimeSpawn = 0;
     float baseSpawnTime = 0;
+
+private:
+    static SpawnTable Read(const Table& all, std::string_view row, const std::set<PoolTag>* templates);
 };
 
 }  // namespace redoubt

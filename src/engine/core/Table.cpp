@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Failures.h"
@@ -24,6 +25,8 @@ const Json& AsJson(const void* value) {
 struct Table::Document {
     std::string file;
     Json root;
+    /// The members that a reader has asked for.
+    mutable std::unordered_set<const Json*> read;
 };
 
 Table::Table(std::shared_ptr<const Document> document, const void* value, std::string path)
@@ -54,7 +57,22 @@ bool Table::Has(std::string_view key) const {
 
 Table Table::operator[](std::string_view key) const {
     if (!Has(key)) Fail(fmt::format("has no \"{}\"", key));
-    return {document_, &AsJson(value_).at(key), fmt::format("{}/{}", path_, key)};
+    const Json& member = AsJson(value_).at(key);
+    document_->read.insert(&member);
+    return {document_, &member, fmt::format("{}/{}", path_, key)};
+}
+
+void Table::RequireAllRead() const {
+    const Json& value = AsJson(value_);
+    if (value.is_array()) {
+        for (const Table& item : Items()) item.RequireAllRead();
+    } else if (value.is_object()) {
+        for (const auto& member : value.items()) {
+            if (!document_->read.contains(&member.value()))
+                Fail(fmt::format("has \"{}\", which nothing reads: a misspelt name?", member.key()));
+            (*this)[member.key()].RequireAllRead();
+        }
+    }
 }
 
 std::vector<Table> Table::Items() const {

@@ -51,6 +51,10 @@ public:
         return records;
     }
 
+    /// Throws an `AssetError` that names the first member, here or within, that no reader has asked for: a
+    /// key or a row that is misspelt, or that the game has no use for. Call it once the table has been read.
+    void RequireAllRead() const;
+
     /// Throws an `AssetError` about this item unless the rule holds.
     void Require(bool holds, std::string_view rule) const;
     [[noreturn]] void Fail(std::string_view problem) const;

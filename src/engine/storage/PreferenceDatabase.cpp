@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <filesystem>
+
 #include "engine/storage/StorageError.h"
 
 namespace redoubt {
@@ -52,6 +54,25 @@ PreferenceDatabase::PreferenceDatabase(std::string path) : path_(std::move(path)
     put_ = Prepare("INSERT OR REPLACE INTO preferences (key, value) VALUES (?, ?)");
     remove_ = Prepare("DELETE FROM preferences WHERE key = ?");
     checkpointer_.emplace(connection, path_);
+}
+
+// A file that is not being written reads as it is, without the files beside it that take room on the disk.
+// Its log is read into memory: a game that was stopped may have left commits there.
+PreferenceDatabase::PreferenceDatabase(std::string path, OnlyToRead) : path_(std::move(path)) {
+    std::error_code missing;
+    const bool hasLog = std::filesystem::file_size(path_ + "-wal", missing) > 0 && !missing;
+    sqlite3* connection = nullptr;
+    const std::string uri = "file:" + path_ + (hasLog ? "?mode=ro" : "?immutable=1");
+    const int opened =
+        sqlite3_open_v2(uri.c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    connection_.reset(connection);
+    Check(opened);
+    if (hasLog) Execute("PRAGMA locking_mode = EXCLUSIVE");
+}
+
+std::vector<std::pair<std::string, PreferenceValue>> PreferenceDatabase::ReadWithoutWriting(
+    std::string path) {
+    return PreferenceDatabase(std::move(path), OnlyToRead{}).ReadAll();
 }
 
 std::vector<std::pair<std::string, PreferenceValue>> PreferenceDatabase::ReadAll() {

@@ -20,6 +20,9 @@ class PreferenceDatabase {
 public:
     /// Opens or creates the file and checks it. One that is damaged is left untouched: `DamagedDatabase`.
     explicit PreferenceDatabase(std::string path);
+    /// The entries of a file that can't be opened to be written, as on a full disk. Nothing on the disk
+    /// changes, and the log of the last commits is read too.
+    static std::vector<std::pair<std::string, PreferenceValue>> ReadWithoutWriting(std::string path);
 
     std::vector<std::pair<std::string, PreferenceValue>> ReadAll();
     /// Writes all of the changes or none. They then survive a crash of the game.
@@ -35,6 +38,9 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Release>;
+    struct OnlyToRead {};
+
+    PreferenceDatabase(std::string path, OnlyToRead);
 
     void CheckIntegrity();
     void Write(const PreferenceChange& change);

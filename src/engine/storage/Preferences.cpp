@@ -103,6 +103,13 @@ std::vector<std::pair<std::string, PreferenceValue>> Preferences::All() {
     return all;
 }
 
+std::vector<std::string> Preferences::KeysAskedFor() {
+    std::vector<std::string> keys;
+    for (const auto& [key, entry] : AppState<Store>().entries) keys.push_back(key.text);
+    std::ranges::sort(keys);
+    return keys;
+}
+
 std::vector<PreferenceChange> Preferences::Changes() {
     std::vector<PreferenceChange> changes;
     for (const auto* item : AppState<Store>().changed) {

@@ -60,6 +60,9 @@ public:
 
     /// Every entry, in the order of its key, for the tools that compare whole saves.
     static std::vector<std::pair<std::string, PreferenceValue>> All();
+    /// Every key that has been asked for since the save was opened, stored or not, in order, for the tools
+    /// that spoil whatever the game reads.
+    static std::vector<std::string> KeysAskedFor();
 
 private:
     friend class Storage;

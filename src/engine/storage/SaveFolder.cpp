@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Log.h"
 #include "engine/storage/StorageError.h"
 
@@ -15,12 +17,38 @@ const std::string kLastGood = ".last-good";
 }  // namespace
 
 SaveFolder::SaveFolder(std::string path) : folder_(std::move(path)) {
-    if (!TryOpenDatabase()) recovery_ = Recover();
+    try {
+        Open();
+    } catch (const StorageError& error) {
+        // As a rule a full disk: the game plays on what is there, and writes it once there is room.
+        Log::Error(error.what());
+        database_.reset();
+    }
+}
+
+void SaveFolder::Open() {
+    if (!TryOpenDatabase() || !AreFilesSound()) recovery_ = Recover();
     try {
         TakeLastGoodCopy();
     } catch (const StorageError& error) {
         Log::Error(error.what());  // An older copy still serves.
     }
+}
+
+bool SaveFolder::TryToWrite() {
+    try {
+        database_.emplace(folder_.PathOf(kDatabase));
+        return true;
+    } catch (const StorageError&) {
+        database_.reset();
+        return false;
+    }
+}
+
+std::vector<std::pair<std::string, PreferenceValue>> SaveFolder::ReadAll() {
+    if (database_) return database_->ReadAll();
+    if (!folder_.Exists(kDatabase)) return {};
+    return PreferenceDatabase::ReadWithoutWriting(folder_.PathOf(kDatabase));
 }
 
 bool SaveFolder::TryOpenDatabase() {
@@ -36,7 +64,24 @@ bool SaveFolder::TryOpenDatabase() {
     }
 }
 
+// A file that was never written is not damaged; one cut short, or emptied, is.
+bool SaveFolder::AreFilesSound() const {
+    for (const std::string& name : folder_.NamesEndingIn(kSavedFile)) {
+        if (!IsSoundFile(name)) {
+            Log::Error(fmt::format("{} is damaged", folder_.PathOf(name)));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SaveFolder::IsSoundFile(const std::string& name) const {
+    const std::optional<std::string> bytes = folder_.Read(name);
+    return bytes && nlohmann::json::accept(*bytes);
+}
+
 StorageNotice SaveFolder::Recover() {
+    database_.reset();
     if (const std::optional<std::string> copy = folder_.Read(kDatabase + kLastGood)) {
         SetDatabaseAside();
         RestoreFiles();
@@ -73,7 +118,7 @@ void SaveFolder::RestoreFiles() {
         const std::optional<std::string> copy = folder_.Read(name + kLastGood);
         if (copy == folder_.Read(name)) continue;
         CopyAside(name);
-        if (copy) {
+        if (copy && IsSoundFile(name + kLastGood)) {
             folder_.Replace(name, *copy);
         } else {
             folder_.Remove(name);

@@ -10,18 +10,28 @@
 namespace redoubt {
 
 /// A data folder whose save is sound. Opening it copies the save as "*.last-good"; a damaged one is first
-/// set aside as "*.damaged-<n>" and the previous copy put in its place.
+/// set aside as "*.damaged-<n>" and the previous copy put in its place. The save is its database and its
+/// JSON files, put back together, since each records what the others paid for.
 class SaveFolder {
 public:
     explicit SaveFolder(std::string path);
 
     const DataFolder& Folder() const { return folder_; }
+    /// Only while `IsWritable`.
     PreferenceDatabase& Database() { return *database_; }
+    /// False when the disk had no room to open the save; it is then read as it is.
+    bool IsWritable() const { return database_.has_value(); }
+    /// Tries to open the save to write it, once the disk may have room again.
+    bool TryToWrite();
+    std::vector<std::pair<std::string, PreferenceValue>> ReadAll();
     /// What became of the save, if it was damaged.
     std::optional<StorageNotice> Recovery() const { return recovery_; }
 
 private:
+    void Open();
     bool TryOpenDatabase();
+    bool AreFilesSound() const;
+    bool IsSoundFile(const std::string& name) const;
     StorageNotice Recover();
     void SetDatabaseAside();
     std::string CopyAside(const std::string& name);

@@ -21,7 +21,11 @@ struct Save : SaveFolder {
 void Storage::Open(const std::string& path) {
     auto& save = MakeAppState<Save>(path.empty() ? DataFolder::DefaultPath() : path);
     if (const auto recovery = save.Recovery()) save.notices.push_back(*recovery);
-    for (auto& [key, value] : save.Database().ReadAll()) Preferences::Load(std::move(key), std::move(value));
+    for (auto& [key, value] : save.ReadAll()) Preferences::Load(std::move(key), std::move(value));
+    if (!save.IsWritable()) {
+        save.notices.push_back(StorageNotice::SavingFailed);
+        save.isFailing = true;
+    }
 }
 
 const DataFolder* Storage::Folder() {
@@ -32,6 +36,8 @@ const DataFolder* Storage::Folder() {
 bool Storage::Commit() {
     Save* save = FindAppState<Save>();
     if (!save) return true;
+    // The changes wait in memory, all of them, since the last commit that succeeded.
+    if (!save->IsWritable() && !save->TryToWrite()) return false;
     try {
         if (const auto changes = Preferences::Changes(); !changes.empty()) {
             save->Database().Write(changes);

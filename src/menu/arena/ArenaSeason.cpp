@@ -20,6 +20,7 @@ void BeginEvent() {
         GameDatas::TotalArenaRankActive.Set(0);
     }
     GameDatas::TotalArenaRankActive.Add(1);
+    GameDatas::ActiveEventArena(true);
     GameDatas::ArenaEventDay.Set(Extensions::ArenaDay(Clock::Now()));
 }
 
@@ -29,6 +30,7 @@ void EndEvent() {
         const int place = ArenaSeason::Place();
         GameDatas::RewardArenaRank.Set(GameDatas::GetHighestRank());
         GameDatas::RewardArenaPlace.Set(place);
+        GameDatas::ClaimRewardArenaRank(false);
         if (place >= ArenaSeason::kFirstDemotedPlace && ArenaSeason::Rank() > TypeRank::Private) {
             GameDatas::DecreaseRank();
         } else if (place <= ArenaSeason::kLastPromotedPlace) {
@@ -36,6 +38,7 @@ void EndEvent() {
         }
     }
     GameDatas::StartBattleArena(false);
+    GameDatas::ActiveEventArena(false);
     GameDatas::ArenaEventDay.Delete();
     GameDatas::ResetTouramentArena(false);
     GameDatas::ResetPlayTime();
@@ -44,7 +47,7 @@ void EndEvent() {
 /// Seen at the first visit after the close, which may come while the arena is open again. A clock set back
 /// to before the event's opening ends nothing.
 bool HasOpeningEnded() {
-    return Extensions::ArenaDay(Clock::Now()) > GameDatas::ArenaEventDay();
+    return Extensions::ArenaDay(Clock::Now()) > GameDatas::EventDay();
 }
 
 void OpenEvent() {
@@ -67,9 +70,10 @@ int ArenaSeason::Place() {
 }
 
 bool ArenaSeason::CheckActiveArena() {
+    GameDatas::TakeOverEarlierPrize();
     if (GameDatas::IsActiveEventArena() && HasOpeningEnded()) EndEvent();
     if (Extensions::CheckArenaTime()) OpenEvent();
-    return !GameDatas::IsClaimRewardArenaRank();
+    return HasPrize();
 }
 
 bool ArenaSeason::TakeReshuffle() {
@@ -80,19 +84,24 @@ bool ArenaSeason::TakeReshuffle() {
     return true;
 }
 
+bool ArenaSeason::HasPrize() {
+    return PrizePlace() > 0;
+}
+
 int ArenaSeason::PrizePlace() {
     return GameDatas::RewardArenaPlace();
 }
 
 const RankData& ArenaSeason::Prize() {
-    const auto rank = static_cast<TypeRank>(Clamped<0, GameDatas::kTopRank>(GameDatas::RewardArenaRank()));
+    const auto rank = static_cast<TypeRank>(GameDatas::RewardArenaRank());
     return SO_RankData::Shared().GetRankDataByIndex(PrizePlace(), rank);
 }
 
 void ArenaSeason::ClaimPrize() {
-    if (GameDatas::IsClaimRewardArenaRank()) return;
+    if (!HasPrize()) return;
     const RankData prize = Prize();
     GameDatas::RewardArenaPlace.Set(0);
+    GameDatas::ClaimRewardArenaRank(true);
     const Reward gems(CurrencyType::GEM, prize.gem);
     gems.Grant();
     gems.CountAsEarned();

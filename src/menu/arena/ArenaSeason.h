@@ -22,6 +22,7 @@ public:
 
     /// The prize that the last event fought has won, by the rank that it was fought in and the place that it
     /// ended at. It waits until it is claimed, and is paid once.
+    static bool HasPrize();
     static int PrizePlace();
     static const RankData& Prize();
     static void ClaimPrize();

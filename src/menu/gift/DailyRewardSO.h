@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "state/GameDatas.h"
 #include "state/ids/WorldType.h"
 
 namespace redoubt {
@@ -24,7 +25,7 @@ struct AccumulateData {
 /// The daily gift's rewards, from "data/daily_gift.json". All of them grow with the highest world.
 class DailyRewardSO {
 public:
-    static constexpr int kDays = 7;
+    static constexpr int kDays = GameDatas::kGiftDays;
 
     static const DailyRewardSO& Shared();
     DailyRewardSO();

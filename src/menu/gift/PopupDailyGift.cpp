@@ -75,8 +75,9 @@ void PopupDailyGift::CheckAndUpdateDay(DateTime now) {
     if (date == GameDatas::IsLastLoginDateDailyReward()) return;
 
     GameDatas::LastLoginDateDailyReward(date);
-    GameDatas::IsCurrentDayDailyReward.Add(1);
-    if (currentDay() > DailyRewardSO::kDays) StartNewWeek();
+    const int next = currentDay() + 1;
+    if (next > DailyRewardSO::kDays) return StartNewWeek();
+    GameDatas::CurrentDayDailyReward(next);
 }
 
 void PopupDailyGift::StartNewWeek() {

@@ -1,13 +1,19 @@
 #include "menu/lab/LabPageTable.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/AppState.h"
 #include "engine/core/Table.h"
+#include "state/GameDatas.h"
 
 namespace redoubt {
 
 LabPageTable::LabPageTable() {
     const Table table = Table::Load("data/lab_page.json");
     costUnlockSlot = table["costUnlockSlot"].Ints();
+    table["costUnlockSlot"].Require(
+        std::ssize(costUnlockSlot) == GameDatas::kLabSlots,
+        fmt::format("must give a price for each of the {} slots", GameDatas::kLabSlots));
     for (const IdSubjectType id : EnumValues<IdSubjectType>())
         icons[id] = table["icons"][EnumName(id)].Text();
 }

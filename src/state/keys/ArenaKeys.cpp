@@ -29,6 +29,27 @@ bool ArenaKeys::CheckNewArenaEvent() {
     return true;
 }
 
+DateTime ArenaKeys::EventDay() {
+    if (ArenaEventDay().IsSet()) return ArenaEventDay();
+    // An opening runs from one evening to the next: a day seen open at its end names its own.
+    const DateTime seen = EventStartDate();
+    if (!seen.IsSet() || Extensions::IsArenaTime(seen.AddDays(1).AddMinutes(-1))) return seen;
+    return seen.AddDays(-1);
+}
+
+void ArenaKeys::TakeOverEarlierPrize() {
+    if (RewardArenaPlace.IsStored()) return;
+    // Only an earlier build has stored the flag without the place.
+    if (!ActiveEventArenaFlag.IsStored()) return RewardArenaPlace.Set(0);
+    const int rank = GetHighestRank();
+    const int shownRank = rank == 0 || rank == kTopRank ? rank : rank - 1;
+    const auto shown = static_cast<TypeRank>(shownRank);
+    const bool hasClimbed = rank > 0 || GetIndexRank(TypeRank::Recruit) != kLadderPlaces;
+    const bool waits = hasClimbed && !IsActiveEventArena() && !IsClaimRewardArenaRank();
+    RewardArenaRank.Set(shownRank);
+    RewardArenaPlace.Set(waits ? GetIndexRank(shown) : 0);
+}
+
 void ArenaKeys::StartBattleTimer() {
     if (!BattleStart().IsSet()) BattleStart.Set(Clock::Now());
 }

@@ -12,13 +12,15 @@ public:
     static constexpr int kLadderPlaces = 30;
 
     /// The number of a `TypeRank`.
-    static constexpr Stored<int> GetHighestRank{"HighestRank", {.adjust = Clamped<0, kTopRank>}};
+    static constexpr Stored<int> GetHighestRank{
+        "HighestRank", {.adjust = Clamped<0, kTopRank>, .bound = Clamped<0, kTopRank>}};
     static constexpr Setter SetHighestRank{GetHighestRank};
     static void IncreaseRank();
     static void DecreaseRank();
     /// The place on a rank's ladder, from 1.
     static constexpr Stored<int, TypeRank> GetIndexRank{
-        "IndexRank", {.initial = kLadderPlaces, .adjust = Clamped<1, kLadderPlaces>}};
+        "IndexRank",
+        {.initial = kLadderPlaces, .adjust = Clamped<1, kLadderPlaces>, .bound = Clamped<1, kLadderPlaces>}};
     static constexpr Setter SetIndexRank{GetIndexRank};
     static constexpr Stored<int, TypeRank> GetHighestWaveInRank{"HighestWaveInRank", {.onlyRises = true}};
     static constexpr Setter SetHighestWaveInRank{GetHighestWaveInRank};
@@ -30,16 +32,33 @@ public:
 
     /// True at the first call of a day, while the arena is open.
     static bool CheckNewArenaEvent();
+    /// Set while an event runs.
+    static constexpr Stored<bool> ActiveEventArenaFlag{"ResetRankArena"};
+    static constexpr Setter ActiveEventArena{ActiveEventArenaFlag};
+    /// A save from before the day was kept holds only the flag; one from a build that kept the day in the
+    /// flag's place, only the day.
+    static bool IsActiveEventArena() { return ActiveEventArenaFlag() || ArenaEventDay().IsSet(); }
     /// The day whose evening opened the current event; not set between events.
     static constexpr Stored<PlainDate<DateText::DayStamp>> ArenaEventDay{"ArenaEventDay"};
-    static bool IsActiveEventArena() { return ArenaEventDay().IsSet(); }
+    /// The day of the current event, also in a save that holds only the flag: the event's is then the
+    /// opening of the last day on which the arena was seen open.
+    static DateTime EventDay();
     static constexpr Stored<bool> IsResetTouramentArena{"IsResetTouramentArena"};
     static constexpr Setter ResetTouramentArena{IsResetTouramentArena};
+    /// Set once the prize is claimed, and cleared when a fought event ends.
+    static constexpr Stored<bool> IsClaimRewardArenaRank{"IsClaimRewardArenaRank"};
+    static constexpr Setter ClaimRewardArenaRank{IsClaimRewardArenaRank};
     /// The prize that the last event fought has won, until it is claimed: the rank that it was fought in, and
     /// the place that it ended at (0 while no prize waits).
-    static constexpr Stored<int> RewardArenaRank{"RewardArenaRank", {.adjust = Clamped<0, kTopRank>}};
-    static constexpr Stored<int> RewardArenaPlace{"RewardArenaPlace", {.adjust = Clamped<0, kLadderPlaces>}};
-    static bool IsClaimRewardArenaRank() { return RewardArenaPlace() == 0; }
+    static constexpr Stored<int> RewardArenaRank{
+        "RewardArenaRank", {.adjust = Clamped<0, kTopRank>, .bound = Clamped<0, kTopRank>}};
+    static constexpr Stored<int> RewardArenaPlace{
+        "RewardArenaPlace", {.adjust = Clamped<0, kLadderPlaces>, .bound = Clamped<0, kLadderPlaces>}};
+    /// A save of an earlier build knows only whether the prize was claimed. Its unclaimed prize was shown by
+    /// the rank below the player's (the lowest and highest ranks by their own) at its place, and now waits
+    /// so until it is claimed. Nothing waits for one who has never climbed, nor in the middle of an event,
+    /// where that build had already cleared the flag. Call it before the prize is read.
+    static void TakeOverEarlierPrize();
     /// Whether a battle has been played in the current event, under both of its names.
     static constexpr Stored<bool> IsArenaChain{"ArenaChain"};
     static constexpr Setter ArenaChain{IsArenaChain};

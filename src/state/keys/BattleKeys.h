@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/AppState.h"
+#include "state/ids/WorldType.h"
 #include "state/keys/Stored.h"
 
 namespace redoubt {
@@ -27,7 +28,8 @@ public:
 
     static constexpr Stored<int, int> GetHighestWaveInWorld{"HighestWaveInWorld", {.onlyRises = true}};
     static constexpr Setter SetHighestWaveInWorld{GetHighestWaveInWorld};
-    static constexpr Stored<int> GetHighestWorld{"HighestWorld"};
+    static constexpr int kLastWorld = static_cast<int>(WorldType::WORLD13);
+    static constexpr Stored<int> GetHighestWorld{"HighestWorld", {.bound = Clamped<0, kLastWorld>}};
     static constexpr Setter SetHighestWorld{GetHighestWorld};
     static constexpr Stored<bool> IsFirstDoneWave40{"IsFirstDoneWave40", {.adjust = AlwaysTrue}};
 

@@ -10,17 +10,23 @@ namespace redoubt {
 /// The player's balances.
 class CurrencyKeys {
 public:
-    static constexpr Stored<float> Gold{"GOLD", {.posts = EventID::OnGoldChanged}};
-    static constexpr Stored<float> Gem{"GEM", {.posts = EventID::OnGemChanged}};
-    static constexpr Stored<float> PowerStone{"POWER_STONE", {.posts = EventID::OnPowerStoneChanged}};
-    static constexpr Stored<float> Badges{"Badges", {.posts = EventID::OnBadgesChanged}};
-    static constexpr Stored<float> ArmorSphere{"ArmorSphere", {.posts = EventID::OnArmorSphereChanged}};
-    static constexpr Stored<float> PowerSphere{"PowerSphere", {.posts = EventID::OnPowerSphereChanged}};
-    static constexpr Stored<float> EngineSphere{"EngineSphere", {.posts = EventID::OnEngineSphereChanged}};
-    static constexpr Stored<float> CryogenicSphere{"CryogenicSphere",
-                                                   {.posts = EventID::OnCryogenicSphereChanged}};
+    static constexpr Stored<float> Gold{"GOLD", {.bound = NotBelowZero, .posts = EventID::OnGoldChanged}};
+    static constexpr Stored<float> Gem{"GEM", {.bound = NotBelowZero, .posts = EventID::OnGemChanged}};
+    static constexpr Stored<float> PowerStone{"POWER_STONE",
+                                              {.bound = NotBelowZero, .posts = EventID::OnPowerStoneChanged}};
+    static constexpr Stored<float> Badges{"Badges",
+                                          {.bound = NotBelowZero, .posts = EventID::OnBadgesChanged}};
+    static constexpr Stored<float> ArmorSphere{
+        "ArmorSphere", {.bound = NotBelowZero, .posts = EventID::OnArmorSphereChanged}};
+    static constexpr Stored<float> PowerSphere{
+        "PowerSphere", {.bound = NotBelowZero, .posts = EventID::OnPowerSphereChanged}};
+    static constexpr Stored<float> EngineSphere{
+        "EngineSphere", {.bound = NotBelowZero, .posts = EventID::OnEngineSphereChanged}};
+    static constexpr Stored<float> CryogenicSphere{
+        "CryogenicSphere", {.bound = NotBelowZero, .posts = EventID::OnCryogenicSphereChanged}};
     /// Arena tickets.
-    static constexpr Stored<float> Tourament{"Tourament", {.posts = EventID::OnTouramentChanged}};
+    static constexpr Stored<float> Tourament{"Tourament",
+                                             {.bound = NotBelowZero, .posts = EventID::OnTouramentChanged}};
 
     static void AddCurrency(CurrencyType type, float amount);
 

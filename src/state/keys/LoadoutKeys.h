@@ -18,7 +18,9 @@ public:
                                                             {.posts = EventID::OnLevelCardChanged}};
     static constexpr FixedSetter SetRelicEquiped{GetRelicEquiped, 1};
     static constexpr FixedSetter UnEquipedRelic{GetRelicEquiped, 0};
-    static bool IsRelicEquiped(TypeRelic type) { return GetRelicEquiped(type) != 0; }
+    static bool IsRelicEquiped(TypeRelic type) {
+        return type != TypeRelic::None && GetRelicEquiped(type) != 0;
+    }
     /// How many relics are equipped.
     static int IndexSlotRelic();
     static bool IsMaxSlotRelic() { return IndexSlotRelic() == maxSlotRelic; }

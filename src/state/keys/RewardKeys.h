@@ -19,7 +19,9 @@ public:
     /// The day stamp of the gift calendar's last step.
     static constexpr Stored<PlainText> IsLastLoginDateDailyReward{"LastLoginDateDailyReward"};
     static constexpr Setter LastLoginDateDailyReward{IsLastLoginDateDailyReward};
-    static constexpr Stored<int> IsCurrentDayDailyReward{"CurrentDayDailyReward"};
+    static constexpr int kGiftDays = 7;
+    static constexpr Stored<int> IsCurrentDayDailyReward{"CurrentDayDailyReward",
+                                                         {.bound = Clamped<0, kGiftDays>}};
     static constexpr Setter CurrentDayDailyReward{IsCurrentDayDailyReward};
     static constexpr Stored<int> GetAccumulateDailyReward{
         "IsAccumulateDailyReward", {.adjust = RestartFullGiftStreak, .posts = EventID::OnRefreshDailyReward}};

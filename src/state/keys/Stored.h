@@ -20,6 +20,8 @@ public:
         typename StoredForm<Form>::Initial initial{};
         /// Turns the value offered into the one to store.
         Value (*adjust)(Value) = nullptr;
+        /// Turns the value read into one that the game can have, whatever the save holds.
+        Value (*bound)(Value) = nullptr;
         /// Ignores a value that is no greater than the stored one.
         bool onlyRises = false;
         /// Posted after every write, with 0 or, when `postsId`, with the id.
@@ -29,7 +31,10 @@ public:
 
     constexpr Stored(const char* name, Options options = {}) : name_(name), options_(options) {}
 
-    Value operator()(Id... id) const { return StoredForm<Form>::Read(Key(id...), options_.initial); }
+    Value operator()(Id... id) const {
+        const Value value = StoredForm<Form>::Read(Key(id...), options_.initial);
+        return options_.bound ? options_.bound(value) : value;
+    }
 
     void Set(Id... id, Value value) const {
         if (options_.adjust) value = options_.adjust(value);
@@ -48,6 +53,8 @@ public:
     }
 
     void Delete(Id... id) const { Preferences::DeleteKey(StoredForm<Form>::EntryOf(Key(id...))); }
+    /// Whether anything is stored, even a value equal to the initial one.
+    bool IsStored(Id... id) const { return Preferences::HasKey(StoredForm<Form>::EntryOf(Key(id...))); }
 
     const NumberKey& Key(Id... id) const { return name_.Key(id...); }
 
@@ -86,6 +93,11 @@ private:
 /// The `adjust` of a flag that can only be raised.
 constexpr bool AlwaysTrue(bool) {
     return true;
+}
+
+/// The `bound` of a balance: what can't be counted reads as none.
+constexpr float NotBelowZero(float value) {
+    return value >= 0 ? value : 0;
 }
 
 /// The `adjust` of a number with bounds.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Enum.h"
 #include "engine/time/DateTime.h"
 #include "framework/prefs/SavePrefs.h"
 
@@ -21,7 +23,12 @@ struct StoredForm {
         } else if constexpr (std::is_same_v<T, bool>) {
             return SavePrefs::GetInt(key, initial) == 1;
         } else {
-            return static_cast<T>(SavePrefs::GetInt(key, static_cast<int>(initial)));
+            const auto value = static_cast<T>(SavePrefs::GetInt(key, static_cast<int>(initial)));
+            if constexpr (NamedEnum<T>) {
+                // A number that names no member reads as none was stored.
+                if (std::ranges::count(EnumValues<T>(), value) == 0) return initial;
+            }
+            return value;
         }
     }
 

@@ -24,7 +24,9 @@ public:
     static constexpr FixedSetter UnlockClusterUpgrader{IsUnlockClusterUpgrader, true};
     static constexpr FixedSetter LockClusterUpgrader{IsUnlockClusterUpgrader, false};
 
-    static constexpr Stored<int> CountSlotLabUnlock{"CountSlotUnlock", {.initial = 1}};
+    static constexpr int kLabSlots = 5;
+    static constexpr Stored<int> CountSlotLabUnlock{"CountSlotUnlock",
+                                                    {.initial = 1, .bound = Clamped<1, kLabSlots>}};
     static constexpr Stored<int, IdSubjectType> GetLevelSubjectLab{"LevelSubjectLab", {.initial = 1}};
     static constexpr Setter SetLevelSubjectLab{GetLevelSubjectLab};
     static constexpr Stored<JsonDate, IdSubjectType> GetTimeTargetSubject{"Timetargetsubject"};

@@ -23,7 +23,9 @@ class SpeedButton : public GameActor {
         // The tutorial's battle always begins at the normal speed.
         if (GameDatas::IsFirstTimeGoHome()) return;
         GameDatas::timeGameMax.Set(Stats::Lab(IdSubjectType::GAME_SPEED));
-        TimeGame::SetTimeGameplay(GameDatas::TimeGamePlaySpeed());
+        const float speed = GameDatas::TimeGamePlaySpeed();
+        // A speed that the lab has not given, or none at all, is the normal one.
+        TimeGame::SetTimeGameplay(speed >= 1 && speed <= GameDatas::timeGameMax() ? speed : 1);
     }
 
     void OnDisable() override { GameDatas::TimeGamePlaySpeed.Set(TimeGame::TimeGameplay()); }
