@@ -1,5 +1,7 @@
 #include "battle/waves/SpawnTable.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/Table.h"
 
 namespace redoubt {
@@ -7,6 +9,13 @@ namespace {
 
 constexpr TypeMonster kWaveKinds[] = {TypeMonster::Normal, TypeMonster::Fast, TypeMonster::Tank,
                                       TypeMonster::Ranged};
+
+PoolTag ReadTemplate(const Table& name, const std::set<PoolTag>& templates) {
+    const auto enemy = name.Enum<PoolTag>();
+    name.Require(templates.contains(enemy),
+                 fmt::format("\"{}\" has no template in {}", name.Text(), EnemyRecords::kTable));
+    return enemy;
+}
 
 EnemyDropGoldOrSliver ReadDrop(const Table& drops, TypeMonster kind) {
     const Table drop = drops[EnumName(kind)];
@@ -16,7 +25,10 @@ EnemyDropGoldOrSliver ReadDrop(const Table& drops, TypeMonster kind) {
 }  // namespace
 
 SpawnTable SpawnTable::Load(std::string_view file, std::string_view name) {
-    const Table all = Table::Load(file);
+    return Read(Table::Load(file), name, EnemyRecords::Templates());
+}
+
+SpawnTable SpawnTable::Read(const Table& all, std::string_view name, const std::set<PoolTag>& templates) {
     const Table row = all["rows"][name];
     const auto field = [&](std::string_view key) { return row.Has(key) ? row[key] : all["everywhere"][key]; };
 
@@ -24,7 +36,7 @@ SpawnTable SpawnTable::Load(std::string_view file, std::string_view name) {
         .baseDataInforEnemy = {field("maxHp").Float(), field("damage").Float(), field("attackRange").Float(),
                                field("attackSpeed").Float(), field("speedMove").Float(),
                                field("goldWorldBase").Double()},
-        .boss = field("boss").Enum<PoolTag>(),
+        .boss = ReadTemplate(field("boss"), templates),
         .waveSpawnBoss = field("waveSpawnBoss").Int(),
         .rangeSpawn = field("rangeSpawn").Float(),
         .firstTimeSpawn = field("firstTimeSpawn").Float(),
@@ -32,7 +44,7 @@ SpawnTable SpawnTable::Load(std::string_view file, std::string_view name) {
     };
     for (const TypeMonster kind : kWaveKinds) {
         const Table list = field(EnumName(kind));
-        table.enemyPools[kind] = list.Map([](const Table& tag) { return tag.Enum<PoolTag>(); });
+        table.enemyPools[kind] = list.Map([&](const Table& name) { return ReadTemplate(name, templates); });
         list.Require(!table.enemyPools[kind].empty(), "needs a template, or its waves would never end");
         table.goldOrSliverDrop[kind] = ReadDrop(field("drops"), kind);
     }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string_view>
 #include <vector>
 
+#include "battle/enemies/EnemyRecords.h"
 #include "battle/enemies/TypeMonster.h"
 #include "battle/pool/PoolTag.h"
+#include "engine/core/Table.h"
 
 namespace redoubt {
 
@@ -24,6 +27,15 @@ struct EnemyDropGoldOrSliver {
 struct SpawnTable {
     /// Reads one row of a file such as "data/battle/worlds.json", and checks that its waves can be filled.
     static SpawnTable Load(std::string_view file, std::string_view row);
+    /// Reads one row, whose enemies must be among the templates.
+    static SpawnTable Read(const Table& all, std::string_view row, const std::set<PoolTag>& templates);
+    /// Reads the row of each of the enum's names.
+    template <NamedEnum Row>
+    static void ReadEveryRow(const Table& all) {
+        all["rows"].RequireKeysAre<Row>();
+        const std::set<PoolTag> templates = EnemyRecords::Templates();
+        for (const Row row : EnumValues<Row>()) Read(all, EnumName(row), templates);
+    }
 
     BaseDataInforEnemy baseDataInforEnemy{};
     /// The templates that each kind is drawn from.

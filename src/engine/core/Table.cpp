@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Failures.h"
@@ -24,6 +25,8 @@ const Json& AsJson(const void* value) {
 struct Table::Document {
     std::string file;
     Json root;
+    /// The members that have been looked up.
+    mutable std::unordered_set<const Json*> read;
 };
 
 Table::Table(std::shared_ptr<const Document> document, const void* value, std::string path)
@@ -54,7 +57,9 @@ bool Table::Has(std::string_view key) const {
 
 Table Table::operator[](std::string_view key) const {
     if (!Has(key)) Fail(fmt::format("has no \"{}\"", key));
-    return {document_, &AsJson(value_).at(key), fmt::format("{}/{}", path_, key)};
+    const Json& member = AsJson(value_).at(key);
+    document_->read.insert(&member);
+    return {document_, &member, fmt::format("{}/{}", path_, key)};
 }
 
 std::vector<Table> Table::Items() const {
@@ -131,6 +136,28 @@ int Table::EnumValue(const EnumTable& members) const {
     const std::optional<int> value = members.Value(Text());
     if (!value) Fail(fmt::format("\"{}\" is no {}", Text(), members.TypeName()));
     return *value;
+}
+
+void Table::RequireAllRead() const {
+    const Json& value = AsJson(value_);
+    if (value.is_array()) {
+        for (const Table& item : Items()) item.RequireAllRead();
+        return;
+    }
+    if (!value.is_object()) return;
+    for (const auto& member : value.items()) {
+        const Table inside{document_, &member.value(), fmt::format("{}/{}", path_, member.key())};
+        inside.Require(document_->read.contains(&member.value()), "means nothing here");
+        inside.RequireAllRead();
+    }
+}
+
+void Table::RequireKeysIn(const EnumTable& members) const {
+    Require(AsJson(value_).is_object(), "must be an object");
+    for (const auto& member : AsJson(value_).items()) {
+        if (!members.Value(member.key()))
+            Fail(fmt::format("has \"{}\", which is no {}", member.key(), members.TypeName()));
+    }
 }
 
 void Table::Require(bool holds, std::string_view rule) const {

@@ -12,7 +12,8 @@
 namespace redoubt {
 
 /// One value of an authored JSON table. Whatever is missing or of the wrong kind throws an `AssetError`
-/// that names the file and the item. Read a table once, into plain records.
+/// that names the file and the item. Read a table once, into plain records. A table remembers which members
+/// were read, so that a key that its reader has no use for, a misspelt one above all, can be named too.
 class Table {
 public:
     /// Reads an asset such as "data/cards.json". Comments are allowed.
@@ -43,6 +44,12 @@ public:
         return static_cast<E>(EnumValue(EnumTableOf(E{})));
     }
 
+    /// Throws an `AssetError` for a member whose key is none of the enum's names, such as a misspelt row.
+    template <NamedEnum E>
+    void RequireKeysAre() const {
+        RequireKeysIn(EnumTableOf(E{}));
+    }
+
     /// Reads every item of a list with `read`.
     template <class Read>
     auto Map(Read read) const {
@@ -50,6 +57,9 @@ public:
         for (const Table& item : Items()) records.push_back(read(item));
         return records;
     }
+
+    /// Throws an `AssetError` naming the first member, here or further in, that nothing has read.
+    void RequireAllRead() const;
 
     /// Throws an `AssetError` about this item unless the rule holds.
     void Require(bool holds, std::string_view rule) const;
@@ -60,6 +70,7 @@ private:
 
     Table(std::shared_ptr<const Document> document, const void* value, std::string path);
     int EnumValue(const EnumTable& members) const;
+    void RequireKeysIn(const EnumTable& members) const;
 
     std::shared_ptr<const Document> document_;
     const void* value_;  // The JSON library's value; opaque, to keep that library out of headers.

@@ -2,11 +2,14 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "state/ids/WorldType.h"
 
 namespace redoubt {
+
+class Table;
 
 /// One day of the gift calendar.
 struct DailyData {
@@ -27,7 +30,10 @@ public:
     static constexpr int kDays = 7;
 
     static const DailyRewardSO& Shared();
+    static constexpr std::string_view kTable = "data/daily_gift.json";
+
     DailyRewardSO();
+    explicit DailyRewardSO(const Table& table);
 
     float GetGoldBonusWorld(WorldType world) const { return goldBonusWorld.at(world); }
     /// The amount times the factor of the player's highest world, cut to a whole number.

@@ -2,12 +2,17 @@
 
 #include "engine/core/AppState.h"
 #include "engine/core/Table.h"
+#include "engine/core/TableReaders.h"
 
 namespace redoubt {
 
-LabPageTable::LabPageTable() {
-    const Table table = Table::Load("data/lab_page.json");
+REGISTER_TABLE(LabPageTable::kTable, LabPageTable);
+
+LabPageTable::LabPageTable() : LabPageTable(Table::Load(kTable)) {}
+
+LabPageTable::LabPageTable(const Table& table) {
     costUnlockSlot = table["costUnlockSlot"].Ints();
+    table["icons"].RequireKeysAre<IdSubjectType>();
     for (const IdSubjectType id : EnumValues<IdSubjectType>())
         icons[id] = table["icons"][EnumName(id)].Text();
 }
