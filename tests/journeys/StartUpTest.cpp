@@ -114,8 +114,11 @@ class TableMistakes : public testing::TestWithParam<TableMistake> {};
 TEST_P(TableMistakes, StopTheStartNamingTheFileAndTheWord) {
     const TableMistake& mistake = GetParam();
     TempFolder save, assets;
-    std::filesystem::copy(Assets::ProgramFolder() + "assets/data", assets.Path("data"),
-                          std::filesystem::copy_options::recursive);
+    // The start checks these before it reads any other asset.
+    for (const std::string folder : {"data", "animations"}) {
+        std::filesystem::copy(Assets::ProgramFolder() + "assets/" + folder, assets.Path(folder),
+                              std::filesystem::copy_options::recursive);
+    }
     const std::string table = assets.Has(mistake.file) ? assets.Read(mistake.file) : "";
     const std::string mistyped =
         table.empty() ? mistake.mistake : ReplaceAll(table, mistake.piece, mistake.mistake);
@@ -139,7 +142,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "ENEMY9"},
         TableMistake{"data/shop.json", R"("price": 50)", R"("prise": 50)", "prise"},
         TableMistake{"data/arena/prizes.json", R"("Major")", R"("Mayor")", "Mayor"},
-        TableMistake{"data/battle/wolrds.json", "", "{}", "is read by nothing"}));
+        TableMistake{"data/battle/wolrds.json", "", "{}", "is read by nothing"},
+        TableMistake{"animations/common.json", R"("seconds": 14, "loop")", R"("seconds": 14, "lopo")",
+                     "lopo"}));
 
 TEST(ShippedTables, HaveNoMistake) {
     TempFolder save;

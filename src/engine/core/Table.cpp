@@ -51,6 +51,10 @@ Table Table::Parse(std::string_view text, std::string_view fileName) {
     return {document, &document->root, ""};
 }
 
+const std::string& Table::File() const {
+    return document_->file;
+}
+
 bool Table::Has(std::string_view key) const {
     return AsJson(value_).contains(key);
 }

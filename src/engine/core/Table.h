@@ -20,6 +20,9 @@ public:
     static Table Load(std::string_view asset);
     static Table Parse(std::string_view text, std::string_view fileName);
 
+    /// The asset, or the name that the text was parsed under.
+    const std::string& File() const;
+
     bool Has(std::string_view key) const;
     Table operator[](std::string_view key) const;
     std::vector<Table> Items() const;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Failures.h"
@@ -25,10 +26,13 @@ void TableReaders::CheckAll() {
     for (const std::string& asset : Assets::List("data", ".json")) {
         if (!Registered().contains(asset)) throw AssetError(asset, "is read by nothing");
     }
-    for (const auto& [asset, read] : Registered()) {
-        const Table table = Table::Load(asset);
-        read(table);
-        table.RequireAllRead();
+    for (const auto& [name, read] : Registered()) {
+        for (const std::string& asset :
+             name.ends_with('/') ? Assets::List(name, ".json") : std::vector{name}) {
+            const Table table = Table::Load(asset);
+            read(table);
+            table.RequireAllRead();
+        }
     }
 }
 
