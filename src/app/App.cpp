@@ -8,6 +8,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/TableReaders.h"
 #include "engine/input/Screen.h"
 #include "engine/platform/Device.h"
 #include "engine/storage/Storage.h"
@@ -33,6 +34,7 @@ App::~App() {
 }
 
 void App::Start() {
+    TableReaders::CheckAll();
     Scenes::LoadFirst("Loading");
     RunStartHooks();
 }

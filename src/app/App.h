@@ -30,7 +30,8 @@ public:
     /// Quits, unless `Quit` has.
     ~App();
 
-    /// Loads the loading scene and runs the start hooks. Throws an `AssetError` for a bad asset.
+    /// Checks every table, loads the loading scene and runs the start hooks. Throws an `AssetError` for a bad
+    /// asset.
     void Start();
     /// Advances the game by one frame of real time, then commits what it changed.
     void Frame(double seconds);

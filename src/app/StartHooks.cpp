@@ -1,8 +1,5 @@
 #include "app/StartHooks.h"
 
-#include "battle/waves/SpawnTable.h"
-#include "engine/core/Table.h"
-
 #include "engine/platform/Device.h"
 #include "engine/time/Time.h"
 #include "framework/audio/AudioManager.h"
@@ -15,8 +12,6 @@
 #include "services/net/TimeOnline.h"
 #include "services/promotion/Valdorn.h"
 #include "state/GameDatas.h"
-#include "state/ids/TypeRank.h"
-#include "state/ids/WorldType.h"
 
 namespace redoubt {
 namespace {
@@ -35,8 +30,6 @@ struct GameInit {
 }  // namespace
 
 void RunStartHooks() {
-    SpawnTable::CheckRows<WorldType>(Table::Load("data/battle/worlds.json"));
-    SpawnTable::CheckRows<TypeRank>(Table::Load("data/battle/arena.json"));
     EventDispatcher::Init();
     TimeGame::AddEventScene();
     AudioManager::CreateInstance();

@@ -100,6 +100,28 @@ TEST(Table, ErrorsNameTheFileAndTheItem) {
     EXPECT_THROW(Table::Parse("{", "fruit.json"), AssetError);
 }
 
+TEST(Table, AMemberThatNothingReadIsNamedWithItsPath) {
+    const Table table = Table::Parse(R"(// A comment.
+        {"Plum": {"rows": [{"kind": "Fig", "size": 2}, {"kind": "Fig", "szie": 3}]}, "Pear": 1})",
+                                     "fruit.json");
+    for (const Table& row : table["Plum"]["rows"].Items()) row["kind"].Text();
+    EXPECT_THAT([&] { table.RequireAllRead(); },
+                testing::ThrowsMessage<AssetError>("fruit.json: /Plum/rows/0/size means nothing here"));
+    table["Plum"]["rows"].Items()[0]["size"].Int();
+    EXPECT_THAT([&] { table.RequireAllRead(); },
+                testing::ThrowsMessage<AssetError>("fruit.json: /Plum/rows/1/szie means nothing here"));
+    table["Plum"]["rows"].Items()[1]["szie"].Int();
+    EXPECT_THAT([&] { table.RequireAllRead(); },
+                testing::ThrowsMessage<AssetError>("fruit.json: /Pear means nothing here"));
+    table.RequireKeysAre<Fruit>();
+    table["Pear"].Int();
+    table.RequireAllRead();
+
+    const Table misspelt = Table::Parse(R"({"Plum": 1, "Paer": 2})", "fruit.json");
+    EXPECT_THAT([&] { misspelt.RequireKeysAre<Fruit>(); },
+                testing::ThrowsMessage<AssetError>("fruit.json: the table has \"Paer\", which is no Fruit"));
+}
+
 TEST(Text, CountsCharactersNotBytes) {
     EXPECT_EQ(CountCharacters("Tiếng"), 5u);
     EXPECT_EQ(FirstCharacters("Tiếng", 3), "Tiế");

@@ -1,3 +1,8 @@
+#include <filesystem>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Failures.h"
+#include "engine/core/Text.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Time.h"
 #include "framework/scenes/LoadSceneManager.h"
@@ -90,6 +95,61 @@ TEST_F(StartUp, ScriptsReadAndWriteTheSaveAndHearOfTheirMistakes) {
         {"wait soon", R"({"ok":false,"error":"a number was expected","failures":[]})"},
     };
     for (const auto& [command, reply] : script) EXPECT_EQ(RunCommand(game, command), reply);
+}
+
+/// A piece of one table's text and what an author mistyped in its place; the word that the error must name.
+struct TableMistake {
+    const char* file;
+    const char* piece;
+    const char* mistake;
+    const char* word;
+};
+
+void PrintTo(const TableMistake& mistake, std::ostream* out) {
+    *out << mistake.file << ": " << mistake.mistake;
+}
+
+class TableMistakes : public testing::TestWithParam<TableMistake> {};
+
+TEST_P(TableMistakes, StopTheStartNamingTheFileAndTheWord) {
+    const TableMistake& mistake = GetParam();
+    TempFolder save, assets;
+    // The start checks these before it reads any other asset.
+    for (const std::string folder : {"data", "animations"}) {
+        std::filesystem::copy(Assets::ProgramFolder() + "assets/" + folder, assets.Path(folder),
+                              std::filesystem::copy_options::recursive);
+    }
+    const std::string table = assets.Has(mistake.file) ? assets.Read(mistake.file) : "";
+    const std::string mistyped =
+        table.empty() ? mistake.mistake : ReplaceAll(table, mistake.piece, mistake.mistake);
+    ASSERT_TRUE(mistyped != table) << "the table has no " << mistake.piece;
+    assets.Write(mistake.file, mistyped);
+
+    GameDriver game{{save.Path(), assets.Path(), 1, DateTime::ParseIso("2027-03-01T10:00:00")}, {540, 960}};
+    EXPECT_THAT([&] { game.Start(); }, testing::ThrowsMessage<AssetError>(testing::AllOf(
+                                           testing::StartsWith(mistake.file), HasSubstr(mistake.word))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AnyTable, TableMistakes,
+    testing::Values(
+        TableMistake{"data/battle/worlds.json", R"("Tank": ["ENEMY2"],)", R"("Tnak": ["ENEMY2"],)", "Tnak"},
+        TableMistake{"data/battle/worlds.json", R"("WORLD13")", R"("WORLD31")", "WORLD31"},
+        TableMistake{"data/battle/worlds.json", R"("Normal": ["ENEMY0"])", R"("Normal": ["ENEMY9"])",
+                     "ENEMY9"},
+        TableMistake{"data/battle/arena.json", R"("boss": "BOSS_ARENA_0")", R"("boss": "BOSS4")", "BOSS4"},
+        TableMistake{"data/battle/enemies.json", R"(["ENEMY_PHOTON_0"])", R"(["ENEMY_PHOTON_0", "ENEMY9"])",
+                     "ENEMY9"},
+        TableMistake{"data/shop.json", R"("price": 50)", R"("prise": 50)", "prise"},
+        TableMistake{"data/arena/prizes.json", R"("Major")", R"("Mayor")", "Mayor"},
+        TableMistake{"data/battle/wolrds.json", "", "{}", "is read by nothing"},
+        TableMistake{"animations/common.json", R"("seconds": 14, "loop")", R"("seconds": 14, "lopo")",
+                     "lopo"}));
+
+TEST(ShippedTables, HaveNoMistake) {
+    TempFolder save;
+    GameDriver game{{save.Path(), "", 1, DateTime::ParseIso("2027-03-01T10:00:00")}, {540, 960}};
+    EXPECT_NO_THROW(game.Start());
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST_F(TechTest, RollsKeepTheirOddsAndTheirGuarantees) {
 }
 
 TEST_F(TechTest, TablesAreCompleteAndGiveZeroBeyondTheirValues) {
-    const SubStatsTechSystemSO subStats(Table::Load("data/tech_sub_stats.json"));
+    const SubStatsTechSystemSO subStats(Table::Load(SubStatsTechSystemSO::kTable));
     for (const auto stat : EnumValues<SubStatsTechSystem>()) EXPECT_NE(subStats.GetStatValue(stat, 5), 0);
     for (const auto tech : EnumValues<TypeTech>()) EXPECT_NE(TechSystemSO::Shared().GetStatValue(tech, 5), 0);
     EXPECT_EQ(TechSystemSO::Shared().GetStatValue(TypeTech::MidasTouch, 6), 0);

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <map>
+#include <set>
+#include <string_view>
 
 #include "battle/enemies/TypeMonster.h"
 #include "battle/pool/PoolTag.h"
 #include "framework/actors/Singleton.h"
 
 namespace redoubt {
+
+class Table;
 
 NAMED_ENUM(EnemyAttackType, Melee, Ranged, Hybrid);
 
@@ -24,6 +28,13 @@ struct SO_EnemyData {
 /// One battle's stat records. They end with it, so each battle starts from "data/battle/enemies.json".
 class EnemyRecords : public Singleton<EnemyRecords> {
 public:
+    static constexpr std::string_view kTable = "data/battle/enemies.json";
+
+    /// The records of each template; each must have a row in the pool's table.
+    static std::map<PoolTag, SO_EnemyData> Read(const Table& table);
+    /// The templates that the enemies' table has records of.
+    static std::set<PoolTag> Templates();
+
     EnemyRecords();
 
     SO_EnemyData& Of(PoolTag enemy);

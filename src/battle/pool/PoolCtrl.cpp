@@ -1,27 +1,37 @@
 #include "battle/pool/PoolCtrl.h"
 
+#include <algorithm>
+
 #include "engine/core/Failures.h"
 #include "engine/core/Table.h"
+#include "engine/core/TableReaders.h"
 #include "engine/layout/ComponentTypes.h"
 #include "engine/layout/Layout.h"
 
 namespace redoubt {
 namespace {
 
-constexpr std::string_view kPoolTable = "data/battle/pool.json";
 constexpr int kGrowth = 5;
 
 }  // namespace
 
 REGISTER_COMPONENT(PoolCtrl);
+REGISTER_TABLE(PoolCtrl::kTable, PoolCtrl::ReadRows);
+
+std::vector<PoolCtrl::PoolRow> PoolCtrl::ReadRows(const Table& table) {
+    std::vector<PoolRow> rows;
+    for (const Table& row : table.Items()) {
+        const auto tag = row["tag"].Enum<PoolTag>();
+        row.Require(std::ranges::find(rows, tag, &PoolRow::tag) == rows.end(), "repeats a tag");
+        rows.push_back({tag, row["layout"].Text(), row["amountInit"].Int()});
+    }
+    return rows;
+}
 
 PoolCtrl::PoolCtrl() {
-    for (const Table& row : Table::Load(kPoolTable).Items()) {
-        const auto tag = row["tag"].Enum<PoolTag>();
-        row.Require(!poolObjects.contains(tag), "repeats a tag");
-        poolObjects.emplace(
-            tag, PoolObject{row["layout"].Text(), row["amountInit"].Int(), node.AddChild(EnumName(tag))});
-    }
+    for (const PoolRow& row : ReadRows(Table::Load(kTable)))
+        poolObjects.emplace(row.tag,
+                            PoolObject{row.layout, row.amountInit, node.AddChild(EnumName(row.tag))});
 }
 
 Object_Pool& PoolCtrl::Get(PoolTag tag, Vec2 position, float rotation, std::string_view arg) {
@@ -66,7 +76,7 @@ void PoolCtrl::OnCreate() {
 
 PoolCtrl::PoolObject& PoolCtrl::RowOf(PoolTag tag) {
     const auto row = poolObjects.find(tag);
-    if (row == poolObjects.end()) throw AssetError(kPoolTable, "has no row for " + EnumName(tag));
+    if (row == poolObjects.end()) throw AssetError(kTable, "has no row for " + EnumName(tag));
     return row->second;
 }
 

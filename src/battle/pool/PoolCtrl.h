@@ -3,16 +3,31 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "battle/pool/Object_Pool.h"
 #include "framework/actors/Singleton.h"
 
 namespace redoubt {
 
+class Table;
+
 /// Lends out the objects that a battle needs in numbers and takes them back, so that none is ever destroyed.
 /// "data/battle/pool.json" names the template of each tag.
 class PoolCtrl : public Singleton<PoolCtrl> {
 public:
+    static constexpr std::string_view kTable = "data/battle/pool.json";
+
+    /// A row of the pool's table.
+    struct PoolRow {
+        PoolTag tag;
+        std::string layout;
+        int amountInit;
+    };
+    /// In the order of the table.
+    static std::vector<PoolRow> ReadRows(const Table& table);
+
     PoolCtrl();
 
     /// `Get` from the running battle's pool, unturned.

@@ -3,6 +3,7 @@
 #include "battle/flow/GamePlayManager.h"
 #include "battle/waves/GrowthCurve.h"
 #include "battle/waves/WaveRules.h"
+#include "engine/core/TableReaders.h"
 #include "engine/layout/ComponentTypes.h"
 #include "rules/GameManager.h"
 #include "rules/TutorialCues.h"
@@ -14,6 +15,7 @@
 namespace redoubt {
 namespace {
 
+constexpr std::string_view kWorldTable = "data/battle/worlds.json";
 constexpr int kManualAimWave = 4;
 /// Once a player has reached this wave, all their battles are more crowded.
 constexpr int kVeteranWave = 40;
@@ -32,10 +34,10 @@ void Cue(void (TutorialCues::*sequence)()) {
 }  // namespace
 
 REGISTER_COMPONENT(SpawnEnemies);
+REGISTER_TABLE(kWorldTable, SpawnTable::ReadEveryRow<WorldType>);
 
 SpawnEnemies::SpawnEnemies()
-    : WaveSpawner(SpawnTable::Load("data/battle/worlds.json",
-                                   EnumName(static_cast<WorldType>(GameDatas::CurrentWorld())))),
+    : WaveSpawner(SpawnTable::Load(kWorldTable, EnumName(static_cast<WorldType>(GameDatas::CurrentWorld())))),
       world_(GameDatas::CurrentWorld()) {}
 
 void SpawnEnemies::OnCreate() {

@@ -3,6 +3,7 @@
 #include "battle/enemies/EnemyData.h"
 #include "battle/waves/GrowthCurve.h"
 #include "battle/waves/WaveRules.h"
+#include "engine/core/TableReaders.h"
 #include "engine/layout/ComponentTypes.h"
 #include "framework/helpers/Extensions.h"
 #include "services/analytics/GameAnalytics.h"
@@ -11,6 +12,7 @@
 namespace redoubt {
 namespace {
 
+constexpr std::string_view kArenaTable = "data/battle/arena.json";
 constexpr float kStrengthScale = 0.5f;
 constexpr GrowthCurve kHealth{7.3f, 9.3f, 1.5f, {2.31f, 2.32f, 2.33f, 2.41f, 2.53f, 2.67f, 2.82f}};
 constexpr GrowthCurve kDamage{7.3f, 9.3f, 1.07f, {2.105f, 2.107f, 2.109f, 2.125f, 2.15f, 2.178f, 2.207f}};
@@ -22,10 +24,10 @@ constexpr double kSilverRoundsUpFrom = 0.6;
 }  // namespace
 
 REGISTER_COMPONENT(SpawnEnemiesArena);
+REGISTER_TABLE(kArenaTable, SpawnTable::ReadEveryRow<TypeRank>);
 
 SpawnEnemiesArena::SpawnEnemiesArena()
-    : WaveSpawner(SpawnTable::Load("data/battle/arena.json",
-                                   EnumName(static_cast<TypeRank>(GameDatas::CurrentRank())))),
+    : WaveSpawner(SpawnTable::Load(kArenaTable, EnumName(static_cast<TypeRank>(GameDatas::CurrentRank())))),
       rank_(GameDatas::CurrentRank()) {}
 
 void SpawnEnemiesArena::OnWaveCleared() {

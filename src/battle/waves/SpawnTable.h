@@ -2,16 +2,15 @@
 
 #include <map>
 #include <set>
-#include <string>
 #include <string_view>
 #include <vector>
 
+#include "battle/enemies/EnemyRecords.h"
 #include "battle/enemies/TypeMonster.h"
 #include "battle/pool/PoolTag.h"
+#include "engine/core/Table.h"
 
 namespace redoubt {
-
-class Table;
 
 /// What an enemy starts from, before its kind and the wave have had their say.
 struct BaseDataInforEnemy {
@@ -28,14 +27,14 @@ struct EnemyDropGoldOrSliver {
 struct SpawnTable {
     /// Reads one row of a file such as "data/battle/worlds.json", and checks that its waves can be filled.
     static SpawnTable Load(std::string_view file, std::string_view row);
-    /// Reads each row that the game can ask for, as the game starts, so that a mistake stops it at once: a
-    /// missing row, a row or key that is misspelt, or an enemy that no template of the pool has.
-    static void CheckRows(const Table& all, const std::vector<std::string>& names);
-    template <NamedEnum Rows>
-    static void CheckRows(const Table& all) {
-        std::vector<std::string> names;
-        for (const Rows row : EnumValues<Rows>()) names.push_back(EnumName(row));
-        CheckRows(all, names);
+    /// Reads one row, whose enemies must be among the templates.
+    static SpawnTable Read(const Table& all, std::string_view row, const std::set<PoolTag>& templates);
+    /// Reads the row of each of the enum's names.
+    template <NamedEnum Row>
+    static void ReadEveryRow(const Table& all) {
+        all["rows"].RequireKeysAre<Row>();
+        const std::set<PoolTag> templates = EnemyRecords::Templates();
+        for (const Row row : EnumValues<Row>()) Read(all, EnumName(row), templates);
     }
 
     BaseDataInforEnemy baseDataInforEnemy{};
@@ -49,9 +48,6 @@ struct SpawnTable {
     float rangeSpawn = 0;
     float firstTimeSpawn = 0;
     float baseSpawnTime = 0;
-
-private:
-    static SpawnTable Read(const Table& all, std::string_view row, const std::set<PoolTag>* templates);
 };
 
 }  // namespace redoubt

@@ -5,6 +5,7 @@
 
 #include "engine/core/AppState.h"
 #include "engine/core/Failures.h"
+#include "engine/core/TableReaders.h"
 #include "engine/core/Text.h"
 
 namespace redoubt {
@@ -84,8 +85,8 @@ Clip ReadClip(const std::string& name, const Table& table, std::vector<std::stri
     return clip;
 }
 
-ClipSet ReadSet(const Table& table, std::string file) {
-    ClipSet set{std::move(file), {}, {}};
+ClipSet ReadSet(const Table& table) {
+    ClipSet set{table.File(), {}, {}};
     for (const auto& [name, clip] : table.Members()) set.clips.push_back(ReadClip(name, clip, set.targets));
     for (const Clip& clip : set.clips) {
         if (!clip.next.empty()) set.Require(clip.next);
@@ -94,17 +95,19 @@ ClipSet ReadSet(const Table& table, std::string file) {
     return set;
 }
 
+REGISTER_TABLE("animations/", ReadSet);
+
 }  // namespace
 
 const ClipSet& ClipSet::Named(std::string_view name) {
     auto& named = AppState<ClipSets>().named;
     if (const auto known = named.find(name); known != named.end()) return known->second;
     const std::string file = "animations/" + std::string(name) + ".json";
-    return named.emplace(name, ReadSet(Table::Load(file), file)).first->second;
+    return named.emplace(name, ReadSet(Table::Load(file))).first->second;
 }
 
 void ClipSet::Define(std::string_view name, std::string_view json) {
-    AppState<ClipSets>().named.emplace(name, ReadSet(Table::Parse(json, name), std::string(name)));
+    AppState<ClipSets>().named.emplace(name, ReadSet(Table::Parse(json, name)));
 }
 
 std::pair<float, float> Clip::Extent(NodeProperty property, float none) const {

@@ -6,6 +6,7 @@
 #include "engine/core/AppState.h"
 #include "engine/core/Failures.h"
 #include "engine/core/Table.h"
+#include "engine/core/TableReaders.h"
 #include "engine/core/Text.h"
 
 namespace redoubt {
@@ -21,16 +22,22 @@ std::optional<Color> ParseHex(std::string_view text) {
     return Color{channel(24), channel(16), channel(8), channel(0)};
 }
 
-struct Palette {
-    TextMap<Color> colors;
+constexpr std::string_view kPaletteTable = "data/palette.json";
 
-    Palette() {
-        for (const auto& [name, value] : Table::Load("data/palette.json").Members()) {
-            const std::optional<Color> color = ParseHex(value.Text());
-            value.Require(color.has_value(), "must be #RRGGBB or #RRGGBBAA");
-            colors.emplace(name, *color);
-        }
+TextMap<Color> ReadPalette(const Table& table) {
+    TextMap<Color> colors;
+    for (const auto& [name, value] : table.Members()) {
+        const std::optional<Color> color = ParseHex(value.Text());
+        value.Require(color.has_value(), "must be #RRGGBB or #RRGGBBAA");
+        colors.emplace(name, *color);
     }
+    return colors;
+}
+
+REGISTER_TABLE(kPaletteTable, ReadPalette);
+
+struct Palette {
+    TextMap<Color> colors = ReadPalette(Table::Load(kPaletteTable));
 };
 
 }  // namespace
@@ -51,7 +58,7 @@ std::optional<Color> Color::Parse(std::string_view text) {
 
 Color Color::Named(std::string_view name) {
     const std::optional<Color> color = Parse(name);
-    if (!color) throw AssetError("data/palette.json", "there is no colour " + std::string(name));
+    if (!color) throw AssetError(kPaletteTable, "there is no colour " + std::string(name));
     return *color;
 }
 

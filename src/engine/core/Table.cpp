@@ -25,7 +25,7 @@ const Json& AsJson(const void* value) {
 struct Table::Document {
     std::string file;
     Json root;
-    /// The members that a reader has asked for.
+    /// The members that have been looked up.
     mutable std::unordered_set<const Json*> read;
 };
 
@@ -51,6 +51,10 @@ Table Table::Parse(std::string_view text, std::string_view fileName) {
     return {document, &document->root, ""};
 }
 
+const std::string& Table::File() const {
+    return document_->file;
+}
+
 bool Table::Has(std::string_view key) const {
     return AsJson(value_).contains(key);
 }
@@ -60,19 +64,6 @@ Table Table::operator[](std::string_view key) const {
     const Json& member = AsJson(value_).at(key);
     document_->read.insert(&member);
     return {document_, &member, fmt::format("{}/{}", path_, key)};
-}
-
-void Table::RequireAllRead() const {
-    const Json& value = AsJson(value_);
-    if (value.is_array()) {
-        for (const Table& item : Items()) item.RequireAllRead();
-    } else if (value.is_object()) {
-        for (const auto& member : value.items()) {
-            if (!document_->read.contains(&member.value()))
-                Fail(fmt::format("has \"{}\", which nothing reads: a misspelt name?", member.key()));
-            (*this)[member.key()].RequireAllRead();
-        }
-    }
 }
 
 std::vector<Table> Table::Items() const {
@@ -149,6 +140,28 @@ int Table::EnumValue(const EnumTable& members) const {
     const std::optional<int> value = members.Value(Text());
     if (!value) Fail(fmt::format("\"{}\" is no {}", Text(), members.TypeName()));
     return *value;
+}
+
+void Table::RequireAllRead() const {
+    const Json& value = AsJson(value_);
+    if (value.is_array()) {
+        for (const Table& item : Items()) item.RequireAllRead();
+        return;
+    }
+    if (!value.is_object()) return;
+    for (const auto& member : value.items()) {
+        const Table inside{document_, &member.value(), fmt::format("{}/{}", path_, member.key())};
+        inside.Require(document_->read.contains(&member.value()), "means nothing here");
+        inside.RequireAllRead();
+    }
+}
+
+void Table::RequireKeysIn(const EnumTable& members) const {
+    Require(AsJson(value_).is_object(), "must be an object");
+    for (const auto& member : AsJson(value_).items()) {
+        if (!members.Value(member.key()))
+            Fail(fmt::format("has \"{}\", which is no {}", member.key(), members.TypeName()));
+    }
 }
 
 void Table::Require(bool holds, std::string_view rule) const {

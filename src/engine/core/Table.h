@@ -12,12 +12,16 @@
 namespace redoubt {
 
 /// One value of an authored JSON table. Whatever is missing or of the wrong kind throws an `AssetError`
-/// that names the file and the item. Read a table once, into plain records.
+/// that names the file and the item. Read a table once, into plain records. A table remembers which members
+/// were read, so that a key that its reader has no use for, a misspelt one above all, can be named too.
 class Table {
 public:
     /// Reads an asset such as "data/cards.json". Comments are allowed.
     static Table Load(std::string_view asset);
     static Table Parse(std::string_view text, std::string_view fileName);
+
+    /// The asset, or the name that the text was parsed under.
+    const std::string& File() const;
 
     bool Has(std::string_view key) const;
     Table operator[](std::string_view key) const;
@@ -43,6 +47,12 @@ public:
         return static_cast<E>(EnumValue(EnumTableOf(E{})));
     }
 
+    /// Throws an `AssetError` for a member whose key is none of the enum's names, such as a misspelt row.
+    template <NamedEnum E>
+    void RequireKeysAre() const {
+        RequireKeysIn(EnumTableOf(E{}));
+    }
+
     /// Reads every item of a list with `read`.
     template <class Read>
     auto Map(Read read) const {
@@ -51,8 +61,7 @@ public:
         return records;
     }
 
-    /// Throws an `AssetError` that names the first member, here or within, that no reader has asked for: a
-    /// key or a row that is misspelt, or that the game has no use for. Call it once the table has been read.
+    /// Throws an `AssetError` naming the first member, here or further in, that nothing has read.
     void RequireAllRead() const;
 
     /// Throws an `AssetError` about this item unless the rule holds.
@@ -64,6 +73,7 @@ private:
 
     Table(std::shared_ptr<const Document> document, const void* value, std::string path);
     int EnumValue(const EnumTable& members) const;
+    void RequireKeysIn(const EnumTable& members) const;
 
     std::shared_ptr<const Document> document_;
     const void* value_;  // The JSON library's value; opaque, to keep that library out of headers.

@@ -5,6 +5,7 @@
 #include "engine/core/AppState.h"
 #include "engine/core/Failures.h"
 #include "engine/core/Table.h"
+#include "engine/core/TableReaders.h"
 #include "engine/core/Text.h"
 
 namespace redoubt {
@@ -12,14 +13,16 @@ namespace {
 
 constexpr std::string_view kLayersFile = "data/layers.json";
 
-struct LayerNames {
-    LayerNames() {
-        const Table table = Table::Load(kLayersFile);
-        names = table.Map([](const Table& name) { return name.Text(); });
-        table.Require(names.size() <= LayerMask::kMostLayers, "has too many layers");
-    }
+std::vector<std::string> ReadLayerNames(const Table& table) {
+    const std::vector<std::string> names = table.Map([](const Table& name) { return name.Text(); });
+    table.Require(names.size() <= LayerMask::kMostLayers, "has too many layers");
+    return names;
+}
 
-    std::vector<std::string> names;
+REGISTER_TABLE(kLayersFile, ReadLayerNames);
+
+struct LayerNames {
+    std::vector<std::string> names = ReadLayerNames(Table::Load(kLayersFile));
 };
 
 }  // namespace

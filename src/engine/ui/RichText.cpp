@@ -4,6 +4,7 @@
 
 #include "engine/core/AppState.h"
 #include "engine/core/Table.h"
+#include "engine/core/TableReaders.h"
 #include "engine/core/Text.h"
 
 namespace redoubt {
@@ -11,14 +12,18 @@ namespace {
 
 using Piece = RichText::Piece;
 
-struct SpriteNames {
-    SpriteNames() {
-        for (const auto& [name, picture] : Table::Load("data/text_sprites.json").Members()) {
-            pictures.emplace(name, picture.Text());
-        }
-    }
+constexpr std::string_view kSpriteTable = "data/text_sprites.json";
 
+TextMap<std::string> ReadSpriteNames(const Table& table) {
     TextMap<std::string> pictures;
+    for (const auto& [name, picture] : table.Members()) pictures.emplace(name, picture.Text());
+    return pictures;
+}
+
+REGISTER_TABLE(kSpriteTable, ReadSpriteNames);
+
+struct SpriteNames {
+    TextMap<std::string> pictures = ReadSpriteNames(Table::Load(kSpriteTable));
 };
 
 Picture SpriteNamed(std::string_view name) {

@@ -4,24 +4,34 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Table.h"
+#include "engine/core/TableReaders.h"
 #include "engine/platform/Device.h"
 
 namespace redoubt {
 namespace {
 
+constexpr std::string_view kSettingsTable = "data/languages.json";
+
 std::string TextOfCell(std::string_view cell) {
     return ReplaceAll(ReplaceAll(ReplaceAll(cell, "\\n", "\n"), "\"", ""), "[*]", "\n");
 }
 
-}  // namespace
-
-LanguageAssets LanguageAssets::Load() {
+/// The defaults, without a text yet.
+LanguageAssets ReadSettings(const Table& settings) {
     LanguageAssets assets;
-    const Table settings = Table::Load("data/languages.json");
     assets.languageDefault = settings["languageDefault"].Text();
     assets.regionDefaults = settings["regionDefaults"].Map([](const Table& row) {
         return RegionDefault{row["region"].Text(), row["language"].Text()};
     });
+    return assets;
+}
+
+REGISTER_TABLE(kSettingsTable, ReadSettings);
+
+}  // namespace
+
+LanguageAssets LanguageAssets::Load() {
+    LanguageAssets assets = ReadSettings(Table::Load(kSettingsTable));
     for (const std::string& sheet : Assets::List("language", ".tsv")) assets.AddSheet(Assets::Read(sheet));
     return assets;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/AppState.h"
 #include "engine/core/Table.h"
+#include "engine/core/TableReaders.h"
 #include "engine/net/WebAddress.h"
 
 namespace redoubt {
@@ -16,12 +17,15 @@ std::string ReadHost(const Table& setting) {
 
 }  // namespace
 
+REGISTER_TABLE(GameSettings::kTable, GameSettings);
+
 GameSettings& GameSettings::Instance() {
     return AppState<GameSettings>();
 }
 
-GameSettings::GameSettings() {
-    const Table table = Table::Load("data/settings.json");
+GameSettings::GameSettings() : GameSettings(Table::Load(kTable)) {}
+
+GameSettings::GameSettings(const Table& table) {
     testService = table["testService"].Bool();
     timeHost = ReadHost(table["timeHost"]);
     translationHost = ReadHost(table["translationHost"]);

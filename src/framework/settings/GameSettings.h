@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace redoubt {
+
+class Table;
 
 struct MediatorAdsID {
     std::string rewardID;
@@ -13,7 +16,10 @@ struct MediatorAdsID {
 struct GameSettings {
     static GameSettings& Instance();
 
+    static constexpr std::string_view kTable = "data/settings.json";
+
     GameSettings();
+    explicit GameSettings(const Table& table);
 
     bool testService = false;
     std::string timeHost;

@@ -2,12 +2,16 @@
 
 #include "engine/core/AppState.h"
 #include "engine/core/Table.h"
+#include "engine/core/TableReaders.h"
 #include "state/keys/CardKeys.h"
 
 namespace redoubt {
 
-CardShopTable::CardShopTable() {
-    const Table table = Table::Load("data/card_shop.json");
+REGISTER_TABLE(CardShopTable::kTable, CardShopTable);
+
+CardShopTable::CardShopTable() : CardShopTable(Table::Load(kTable)) {}
+
+CardShopTable::CardShopTable(const Table& table) {
     slotPrices = table["slotPrices"].Ints();
     upgradePrices = table["upgradePrices"].Ints();
     priceRollX1 = table["priceRollX1"].Int();

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "state/ids/CardID.h"
 
 namespace redoubt {
+
+class Table;
 
 /// The cards that join the draw at one unlock level.
 struct UnlockCardLevel {
@@ -13,7 +16,10 @@ struct UnlockCardLevel {
 
 /// What cards and their slots cost in gems, and which cards the draw gives.
 struct CardShopTable {
+    static constexpr std::string_view kTable = "data/card_shop.json";
+
     CardShopTable();
+    explicit CardShopTable(const Table& table);
     static const CardShopTable& Get();
 
     /// By slot number.

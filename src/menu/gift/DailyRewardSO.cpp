@@ -2,17 +2,20 @@
 
 #include "engine/core/AppState.h"
 #include "engine/core/Table.h"
+#include "engine/core/TableReaders.h"
 #include "state/GameDatas.h"
 
 namespace redoubt {
+
+REGISTER_TABLE(DailyRewardSO::kTable, DailyRewardSO);
 
 const DailyRewardSO& DailyRewardSO::Shared() {
     return AppState<DailyRewardSO>();
 }
 
-DailyRewardSO::DailyRewardSO() {
-    const Table table = Table::Load("data/daily_gift.json");
+DailyRewardSO::DailyRewardSO() : DailyRewardSO(Table::Load(kTable)) {}
 
+DailyRewardSO::DailyRewardSO(const Table& table) {
     dailyDatas = table["dailyDatas"].Map([](const Table& day) {
         return DailyData{day["goldRewrad"].Int(), day["icon"].Text()};
     });
@@ -24,6 +27,7 @@ DailyRewardSO::DailyRewardSO() {
                       "needs a mark of its own on the track");
         accumulateDatas[mark] = {chest["gold"].Int(), chest["gem"].Int(), chest["powerstone"].Int()};
     }
+    table["goldBonusWorld"].RequireKeysAre<WorldType>();
     for (const WorldType world : EnumValues<WorldType>()) {
         goldBonusWorld[world] = table["goldBonusWorld"][EnumName(world)].Float();
     }

@@ -2,12 +2,15 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "state/GameDatas.h"
 #include "state/ids/WorldType.h"
 
 namespace redoubt {
+
+class Table;
 
 /// One day of the gift calendar.
 struct DailyData {
@@ -28,7 +31,10 @@ public:
     static constexpr int kDays = GameDatas::kGiftDays;
 
     static const DailyRewardSO& Shared();
+    static constexpr std::string_view kTable = "data/daily_gift.json";
+
     DailyRewardSO();
+    explicit DailyRewardSO(const Table& table);
 
     float GetGoldBonusWorld(WorldType world) const { return goldBonusWorld.at(world); }
     /// The amount times the factor of the player's highest world, cut to a whole number.

@@ -1,15 +1,18 @@
 #include "menu/milestones/SO_MileStoneManager.h"
 
 #include "engine/core/AppState.h"
+#include "engine/core/TableReaders.h"
 
 namespace redoubt {
 namespace {
 
 struct LoadedPass {
-    const SO_MileStoneManager pass{Table::Load("data/milestones.json")};
+    const SO_MileStoneManager pass{Table::Load(SO_MileStoneManager::kTable)};
 };
 
 }  // namespace
+
+REGISTER_TABLE(SO_MileStoneManager::kTable, SO_MileStoneManager);
 
 const SO_MileStoneManager& SO_MileStoneManager::Shared() {
     return AppState<LoadedPass>().pass;

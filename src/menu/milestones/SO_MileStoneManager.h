@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Table.h"
@@ -21,6 +22,8 @@ class SO_MileStoneManager {
 public:
     /// The game's pass, loaded on first use.
     static const SO_MileStoneManager& Shared();
+
+    static constexpr std::string_view kTable = "data/milestones.json";
 
     explicit SO_MileStoneManager(const Table& table);
 

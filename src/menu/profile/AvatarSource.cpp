@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/AppState.h"
+#include "engine/core/TableReaders.h"
 #include "state/GameDatas.h"
 
 namespace redoubt {
+
+REGISTER_TABLE(AvatarSource::kTable, AvatarSource);
 
 bool DataAvatar::IsUnlocked() const {
     return GameDatas::IsUnlockAvatar(typeAvatar) || buyingType == BuyingType::NoBuy;
@@ -13,7 +16,7 @@ bool DataAvatar::IsUnlocked() const {
 
 const AvatarSource& AvatarSource::Shared() {
     const AvatarSource* loaded = FindAppState<AvatarSource>();
-    return loaded ? *loaded : MakeAppState<AvatarSource>(Table::Load("data/avatars.json"));
+    return loaded ? *loaded : MakeAppState<AvatarSource>(Table::Load(AvatarSource::kTable));
 }
 
 AvatarSource::AvatarSource(const Table& table)

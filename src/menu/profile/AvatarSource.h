@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Table.h"
@@ -24,6 +25,8 @@ class AvatarSource {
 public:
     /// The game's catalogue, loaded on first use.
     static const AvatarSource& Shared();
+
+    static constexpr std::string_view kTable = "data/avatars.json";
 
     explicit AvatarSource(const Table& table);
 

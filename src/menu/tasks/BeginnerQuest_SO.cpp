@@ -4,6 +4,7 @@
 
 #include "engine/core/AppState.h"
 #include "engine/core/Table.h"
+#include "engine/core/TableReaders.h"
 #include "engine/time/Clock.h"
 #include "framework/helpers/Extensions.h"
 #include "framework/language/LanguageManager.h"
@@ -24,8 +25,15 @@ BeginnerQuest_SO ReadTask(const Table& row) {
             row["icon"].Text()};
 }
 
+std::vector<BeginnerQuest_SO> ReadTasks(const Table& table) {
+    return table.Map(ReadTask);
+}
+
+constexpr std::string_view kTaskTable = "data/beginner_tasks.json";
+REGISTER_TABLE(kTaskTable, ReadTasks);
+
 struct LoadedTasks {
-    std::vector<BeginnerQuest_SO> tasks = Table::Load("data/beginner_tasks.json").Map(ReadTask);
+    std::vector<BeginnerQuest_SO> tasks = ReadTasks(Table::Load(kTaskTable));
 };
 
 float WorkshopStat(UpgraderID stat) {

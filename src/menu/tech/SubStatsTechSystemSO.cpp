@@ -1,6 +1,9 @@
 #include "menu/tech/SubStatsTechSystemSO.h"
+#include "engine/core/TableReaders.h"
 
 namespace redoubt {
+
+REGISTER_TABLE(SubStatsTechSystemSO::kTable, SubStatsTechSystemSO);
 
 SubStatsTechSystemSO::SubStatsTechSystemSO(const Table& table) {
     for (const Table& row : table.Items()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "menu/tech/RarityValues.h"
 #include "rules/common/Catalog.h"
 
@@ -29,6 +31,8 @@ struct StatModifier : RarityValues {
 /// The table of secondary stats, "data/tech_sub_stats.json".
 class SubStatsTechSystemSO {
 public:
+    static constexpr std::string_view kTable = "data/tech_sub_stats.json";
+
     explicit SubStatsTechSystemSO(const Table& table);
 
     /// Null for a stat that has no entry, whose every value is 0.

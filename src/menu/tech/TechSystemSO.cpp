@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/AppState.h"
+#include "engine/core/TableReaders.h"
 #include "state/GameDatas.h"
 
 namespace redoubt {
@@ -15,9 +16,11 @@ constexpr std::array maxLevelTech{20, 40, 40, 60, 80, 100, 120, 140, 160, 200};
 
 }  // namespace
 
+REGISTER_TABLE(TechSystemSO::kTable, TechSystemSO);
+
 const TechSystemSO& TechSystemSO::Shared() {
     const TechSystemSO* loaded = FindAppState<TechSystemSO>();
-    return loaded ? *loaded : MakeAppState<TechSystemSO>(Table::Load("data/tech.json"));
+    return loaded ? *loaded : MakeAppState<TechSystemSO>(Table::Load(TechSystemSO::kTable));
 }
 
 TechSystemSO::TechSystemSO(const Table& table)

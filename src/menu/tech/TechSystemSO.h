@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "menu/tech/RarityValues.h"
 #include "rules/common/Catalog.h"
@@ -25,6 +26,8 @@ public:
 
     /// The game's table, loaded on first use.
     static const TechSystemSO& Shared();
+
+    static constexpr std::string_view kTable = "data/tech.json";
 
     explicit TechSystemSO(const Table& table);
 

@@ -33,7 +33,7 @@ private:
     void TurnTo(float angle);
     void Land();
 
-    const SO_LuckyDraw table_{Table::Load("data/lucky_draw.json")};
+    const SO_LuckyDraw table_{Table::Load(SO_LuckyDraw::kTable)};
     const std::string dialSliceTemplate = Settings().Text("dialSliceTemplate");
     const std::string lineTemplate = Settings().Text("lineTemplate");
     const int spinDuration = Settings().Int("spinDuration");

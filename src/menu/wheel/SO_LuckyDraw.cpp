@@ -1,4 +1,5 @@
 #include "menu/wheel/SO_LuckyDraw.h"
+#include "engine/core/TableReaders.h"
 
 namespace redoubt {
 
@@ -14,6 +15,8 @@ LuckyDraw ReadPrize(const Table& row) {
 }
 
 }  // namespace
+
+REGISTER_TABLE(SO_LuckyDraw::kTable, SO_LuckyDraw);
 
 SO_LuckyDraw::SO_LuckyDraw(const Table& table) : luckyDraws(table.Map(ReadPrize)) {
     const int count = static_cast<int>(luckyDraws.size());

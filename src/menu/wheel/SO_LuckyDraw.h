@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -20,6 +21,8 @@ struct LuckyDraw {
 /// The wheel's prizes, clockwise from the top.
 class SO_LuckyDraw {
 public:
+    static constexpr std::string_view kTable = "data/lucky_draw.json";
+
     explicit SO_LuckyDraw(const Table& table);
 
     /// The index of the prize that a roll from 0 to 1 wins.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Table.h"
+#include "engine/core/TableReaders.h"
 #include "state/GameDatas.h"
 
 namespace redoubt {
@@ -14,12 +15,16 @@ constexpr int kMostWavesAstray = 4;
 
 }  // namespace
 
-SO_RankBotData::SO_RankBotData() {
-    const Table table = Table::Load("data/arena/ladder.json");
+REGISTER_TABLE(SO_RankBotData::kTable, SO_RankBotData);
+
+SO_RankBotData::SO_RankBotData() : SO_RankBotData(Table::Load(kTable)) {
+    AdjustBotWaves(GameDatas::kLadderPlaces, 1);
+}
+
+SO_RankBotData::SO_RankBotData(const Table& table) {
     for (const Table& name : table.Items())
         botList.push_back({name.Enum<NameUserType>(), static_cast<int>(botList.size()) + 1, 0});
     table.Require(botList.size() == GameDatas::kLadderPlaces, "needs an opponent for each place");
-    AdjustBotWaves(GameDatas::kLadderPlaces, 1);
 }
 
 void SO_RankBotData::AdjustBotWaves(int playerPlace, int playerWave) {

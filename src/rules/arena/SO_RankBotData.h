@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/AppState.h"
@@ -7,6 +8,8 @@
 #include "rules/arena/NameUserType.h"
 
 namespace redoubt {
+
+class Table;
 
 /// An opponent on the arena's ladder.
 struct BotData {
@@ -22,7 +25,10 @@ struct BotData {
 class SO_RankBotData {
 public:
     static SO_RankBotData& Shared() { return AppState<SO_RankBotData>(); }
+    static constexpr std::string_view kTable = "data/arena/ladder.json";
+
     SO_RankBotData();
+    explicit SO_RankBotData(const Table& table);
 
     /// Sorts the list by place, and gives each opponent a best wave that suits its distance from the player.
     void AdjustBotWaves(int playerPlace, int playerWave);

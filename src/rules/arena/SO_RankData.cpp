@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/Table.h"
+#include "engine/core/TableReaders.h"
 
 namespace redoubt {
 namespace {
@@ -12,7 +13,11 @@ constexpr std::array kLastPlaceOfBand{1, 2, 4, 6, 8, 10, 12, 15, 22, 30};
 
 }  // namespace
 
-SO_RankData::SO_RankData() {
+REGISTER_TABLE(SO_RankData::kTable, SO_RankData);
+
+SO_RankData::SO_RankData() : SO_RankData(Table::Load(kTable)) {}
+
+SO_RankData::SO_RankData(const Table& table) {
     int first = 1;
     for (const int last : kLastPlaceOfBand) {
         textRank.push_back(first == last ? std::to_string(last)
@@ -20,7 +25,7 @@ SO_RankData::SO_RankData() {
         first = last + 1;
     }
 
-    const Table table = Table::Load("data/arena/prizes.json");
+    table.RequireKeysAre<TypeRank>();
     for (const TypeRank rank : EnumValues<TypeRank>()) {
         const Table row = table[EnumName(rank)];
         const std::vector<int> gems = row["gem"].Ints(), stones = row["powerStone"].Ints();

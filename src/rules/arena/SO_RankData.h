@@ -2,12 +2,15 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/AppState.h"
 #include "state/ids/TypeRank.h"
 
 namespace redoubt {
+
+class Table;
 
 /// The prize of one band of places.
 struct RankData {
@@ -18,7 +21,10 @@ struct RankData {
 class SO_RankData {
 public:
     static const SO_RankData& Shared() { return AppState<SO_RankData>(); }
+    static constexpr std::string_view kTable = "data/arena/prizes.json";
+
     SO_RankData();
+    explicit SO_RankData(const Table& table);
 
     /// The band that a place is in, from 0. A place that is not on the ladder is in the first.
     static int GetIndexRange(int place);

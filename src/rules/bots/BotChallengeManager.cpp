@@ -1,4 +1,5 @@
 #include "rules/bots/BotChallengeManager.h"
+#include "engine/core/TableReaders.h"
 
 namespace redoubt {
 namespace {
@@ -14,6 +15,8 @@ std::unique_ptr<SO_Bot_Base> ReadBot(const Table& row, TypeBot type) {
 }
 
 }  // namespace
+
+REGISTER_TABLE(BotChallengeManager::kTable, BotChallengeManager);
 
 BotChallengeManager::BotChallengeManager(const Table& table) {
     for (const Table& row : table.Items()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "rules/bots/BotKinds.h"
 #include "rules/common/Catalog.h"
 
@@ -8,6 +10,8 @@ namespace redoubt {
 /// The table of bots.
 class BotChallengeManager {
 public:
+    static constexpr std::string_view kTable = "data/bots.json";
+
     explicit BotChallengeManager(const Table& table);
 
     /// Null when the bot is of another kind.

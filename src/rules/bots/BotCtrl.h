@@ -11,7 +11,7 @@ public:
     int GetCountUW() const { return static_cast<int>(datas.bots.All().size()); }
     const BotChallengeManager& BotManager() const { return datas; }
 
-    const BotChallengeManager datas{Table::Load("data/bots.json")};
+    const BotChallengeManager datas{Table::Load(BotChallengeManager::kTable)};
 };
 
 }  // namespace redoubt

@@ -15,7 +15,7 @@ public:
     float GetCardStatBonus(UpgraderID id) const;
     const Card_SO& GetCard(CardID id) const { return so_CardManager.cardInforDataDict[id]; }
 
-    const SO_CardManager so_CardManager{Table::Load("data/cards.json")};
+    const SO_CardManager so_CardManager{Table::Load(SO_CardManager::kTable)};
     /// How many cards are equipped. Whoever equips or unequips one keeps it up to date.
     int currentIndexSet = 0;
 

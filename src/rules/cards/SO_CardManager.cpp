@@ -1,4 +1,5 @@
 #include "rules/cards/SO_CardManager.h"
+#include "engine/core/TableReaders.h"
 
 #include <algorithm>
 
@@ -20,6 +21,8 @@ Card_SO ReadCard(const Table& row) {
 }
 
 }  // namespace
+
+REGISTER_TABLE(SO_CardManager::kTable, SO_CardManager);
 
 SO_CardManager::SO_CardManager(const Table& table) {
     for (const Table& row : table.Items()) {

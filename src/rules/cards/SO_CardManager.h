@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "rules/cards/Card_SO.h"
@@ -13,6 +14,8 @@ using CardList = std::vector<const Card_SO*>;
 /// The card table. Its lists hold the cards that a player can collect.
 class SO_CardManager {
 public:
+    static constexpr std::string_view kTable = "data/cards.json";
+
     explicit SO_CardManager(const Table& table);
 
     /// From the commonest rarity to the rarest.

@@ -49,7 +49,7 @@ private:
     void StartCheck(int slot);
     Routine CheckUpgrade(int slot, const Subject_SO* subject);
 
-    const SO_LabManager sO_LabManager{Table::Load("data/lab.json")};
+    const SO_LabManager sO_LabManager{Table::Load(SO_LabManager::kTable)};
     std::map<int, SlotUpgrade> activeUpgrades;
     std::map<int, Multicast> onUpgradeEvents;
 };

@@ -1,5 +1,6 @@
 #include "rules/lab/SO_LabManager.h"
 
+#include "engine/core/TableReaders.h"
 #include "rules/common/Prices.h"
 
 namespace redoubt {
@@ -49,7 +50,10 @@ Subject_SO ReadSubject(const Table& row, SubjectType type) {
 
 }  // namespace
 
+REGISTER_TABLE(SO_LabManager::kTable, SO_LabManager);
+
 SO_LabManager::SO_LabManager(const Table& table) {
+    table.RequireKeysAre<SubjectType>();
     for (const SubjectType type : EnumValues<SubjectType>()) {
         SubjectList& group = subjectDicts[type];
         for (const Table& row : table[EnumName(type)].Items()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "rules/common/Catalog.h"
@@ -13,6 +14,8 @@ using SubjectList = std::vector<const Subject_SO*>;
 /// The research table. Its lists hold the subjects that a player can come to research.
 class SO_LabManager {
 public:
+    static constexpr std::string_view kTable = "data/lab.json";
+
     explicit SO_LabManager(const Table& table);
 
     const Subject_SO& GetSingleSubjectById(IdSubjectType id) const { return subjects[id]; }

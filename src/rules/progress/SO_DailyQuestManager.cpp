@@ -2,17 +2,19 @@
 
 #include "engine/core/AppState.h"
 #include "engine/core/Table.h"
+#include "engine/core/TableReaders.h"
 #include "framework/language/LanguageManager.h"
 
 namespace redoubt {
 namespace {
 
 struct LoadedTable {
-    SO_DailyQuestManager table{Table::Load("data/daily_quests.json")};
+    SO_DailyQuestManager table{Table::Load(SO_DailyQuestManager::kTable)};
 };
 
 template <class Kind>
 std::map<Kind, std::vector<int>> ReadTargets(const Table& table) {
+    table.RequireKeysAre<Kind>();
     std::map<Kind, std::vector<int>> targets;
     for (const Kind kind : EnumValues<Kind>()) {
         const Table row = table[EnumName(kind)];
@@ -40,6 +42,8 @@ std::string SplitCamelCase(std::string_view name) {
 
 }  // namespace
 
+REGISTER_TABLE(SO_DailyQuestManager::kTable, SO_DailyQuestManager);
+
 const SO_DailyQuestManager& SO_DailyQuestManager::Get() {
     return AppState<LoadedTable>().table;
 }
@@ -47,6 +51,7 @@ const SO_DailyQuestManager& SO_DailyQuestManager::Get() {
 SO_DailyQuestManager::SO_DailyQuestManager(const Table& table)
     : dailyQuestNormals(ReadTargets<DailyQuestType>(table["dailyQuestNormals"])),
       dailyQuestSpecials(ReadTargets<DailyQuestSpecialType>(table["dailyQuestSpecials"])) {
+    table["rewardDailyQuests"].RequireKeysAre<WorldType>();
     for (const WorldType world : EnumValues<WorldType>()) {
         const Table row = table["rewardDailyQuests"][EnumName(world)];
         rewardDailyQuests[world] = {row["amountGold"].Int(), row["amountGem"].Int()};

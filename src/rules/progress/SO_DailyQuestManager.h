@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -38,6 +39,8 @@ public:
 
     /// The table of "data/daily_quests.json".
     static const SO_DailyQuestManager& Get();
+    static constexpr std::string_view kTable = "data/daily_quests.json";
+
     explicit SO_DailyQuestManager(const Table& table);
 
     /// Up to `count` different members.

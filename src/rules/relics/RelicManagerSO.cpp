@@ -1,5 +1,6 @@
 #include "rules/relics/RelicManagerSO.h"
 
+#include "engine/core/TableReaders.h"
 #include "framework/language/LanguageManager.h"
 #include "state/GameDatas.h"
 
@@ -18,6 +19,8 @@ RelicData ReadRelic(const Table& row) {
 }
 
 }  // namespace
+
+REGISTER_TABLE(RelicManagerSO::kTable, RelicManagerSO);
 
 RelicManagerSO::RelicManagerSO(const Table& table) {
     for (const Table& row : table.Items()) {

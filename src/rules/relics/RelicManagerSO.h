@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rules/common/Catalog.h"
@@ -11,6 +12,8 @@ namespace redoubt {
 /// The relic table.
 class RelicManagerSO {
 public:
+    static constexpr std::string_view kTable = "data/relics.json";
+
     explicit RelicManagerSO(const Table& table);
 
     const RelicData& GetRelicData(TypeRelic type) const { return relicDicts[type]; }

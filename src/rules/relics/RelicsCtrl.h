@@ -16,7 +16,7 @@ public:
     /// Stores up to four relics that the player doesn't own, unless this event's have been drawn already.
     void InitRelicReward() const;
 
-    const RelicManagerSO manager{Table::Load("data/relics.json")};
+    const RelicManagerSO manager{Table::Load(RelicManagerSO::kTable)};
 
 private:
     void OnStart() override { InitRelicReward(); }

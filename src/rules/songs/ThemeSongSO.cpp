@@ -1,9 +1,12 @@
 #include "rules/songs/ThemeSongSO.h"
 
 #include "engine/core/AppState.h"
+#include "engine/core/TableReaders.h"
 #include "framework/language/LanguageManager.h"
 
 namespace redoubt {
+
+REGISTER_TABLE(ThemeSongSO::kTable, ThemeSongSO);
 
 std::string ThemeSongData::Name() const {
     return LanguageManager::GetText(name);
@@ -11,7 +14,7 @@ std::string ThemeSongData::Name() const {
 
 const ThemeSongSO& ThemeSongSO::Shared() {
     const ThemeSongSO* loaded = FindAppState<ThemeSongSO>();
-    return loaded ? *loaded : MakeAppState<ThemeSongSO>(Table::Load("data/songs.json"));
+    return loaded ? *loaded : MakeAppState<ThemeSongSO>(Table::Load(ThemeSongSO::kTable));
 }
 
 ThemeSongSO::ThemeSongSO(const Table& table) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "rules/common/Catalog.h"
 #include "state/ids/TypeSong.h"
@@ -25,6 +26,8 @@ class ThemeSongSO {
 public:
     /// The game's table, loaded on first use.
     static const ThemeSongSO& Shared();
+
+    static constexpr std::string_view kTable = "data/songs.json";
 
     explicit ThemeSongSO(const Table& table);
 

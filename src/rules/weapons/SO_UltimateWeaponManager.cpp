@@ -1,4 +1,5 @@
 #include "rules/weapons/SO_UltimateWeaponManager.h"
+#include "engine/core/TableReaders.h"
 
 #include <algorithm>
 
@@ -19,6 +20,8 @@ std::unique_ptr<SO_UW_Base> ReadWeapon(const Table& row, UW_ID id) {
 }
 
 }  // namespace
+
+REGISTER_TABLE(SO_UltimateWeaponManager::kTable, SO_UltimateWeaponManager);
 
 SO_UltimateWeaponManager::SO_UltimateWeaponManager(const Table& table) : price(table["price"].Ints()) {
     for (const Table& row : table["weapons"].Items()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "rules/common/Catalog.h"
@@ -10,6 +11,8 @@ namespace redoubt {
 /// The table of ultimate weapons.
 class SO_UltimateWeaponManager {
 public:
+    static constexpr std::string_view kTable = "data/weapons.json";
+
     explicit SO_UltimateWeaponManager(const Table& table);
 
     /// Null when the weapon is of another kind.

@@ -13,7 +13,7 @@ public:
     int GetPriceUnlockUW() const { return datas.price[datas.CountUnlock()]; }
     const SO_UltimateWeaponManager& UWeaponManager() const { return datas; }
 
-    const SO_UltimateWeaponManager datas{Table::Load("data/weapons.json")};
+    const SO_UltimateWeaponManager datas{Table::Load(SO_UltimateWeaponManager::kTable)};
 };
 
 }  // namespace redoubt

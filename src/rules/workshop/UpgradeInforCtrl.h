@@ -36,7 +36,7 @@ public:
 private:
     const SO_UpgradeData& Tab(UpgraderGroupID group) const { return table_.tabs.GetUpgradeDataByKey(group); }
 
-    const WorkshopTable table_{Table::Load("data/workshop.json")};
+    const WorkshopTable table_{Table::Load(WorkshopTable::kTable)};
     /// The levels bought in this battle, by id.
     std::vector<Int> dicUpgraderID = std::vector<Int>(EnumValues<UpgraderID>().size());
 };

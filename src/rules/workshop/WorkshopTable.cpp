@@ -1,5 +1,6 @@
 #include "rules/workshop/WorkshopTable.h"
 
+#include "engine/core/TableReaders.h"
 #include "rules/common/Prices.h"
 
 namespace redoubt {
@@ -54,7 +55,10 @@ SO_UpgradeData ReadTab(const Table& rows, UpgraderGroupID group, SO_UpgradeInfor
 
 }  // namespace
 
+REGISTER_TABLE(WorkshopTable::kTable, WorkshopTable);
+
 WorkshopTable::WorkshopTable(const Table& table) {
+    table.RequireKeysAre<UpgraderGroupID>();
     for (const UpgraderGroupID group : EnumValues<UpgraderGroupID>()) {
         const Table rows = table[EnumName(group)];
         tabs.upgraderManager.Add(rows, group, ReadTab(rows, group, stats));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "rules/workshop/SO_UpgradeInforManager.h"
 #include "rules/workshop/SO_UpgradeTowerManager.h"
 
@@ -7,6 +9,8 @@ namespace redoubt {
 
 /// The authored workshop, read and checked: its stats, and the tabs whose clusters point at them.
 struct WorkshopTable {
+    static constexpr std::string_view kTable = "data/workshop.json";
+
     explicit WorkshopTable(const Table& table);
 
     SO_UpgradeInforManager stats;

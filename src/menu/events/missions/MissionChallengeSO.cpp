@@ -1,6 +1,7 @@
 #include "menu/events/missions/MissionChallengeSO.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/TableReaders.h"
 #include "state/keys/ChallengeKeys.h"
 
 namespace redoubt {
@@ -15,6 +16,8 @@ MissionChallengeData ReadMission(const Table& row) {
 }
 
 }  // namespace
+
+REGISTER_TABLE(MissionChallengeSO::kTable, MissionChallengeSO);
 
 MissionChallengeSO::MissionChallengeSO(const Table& table)
     : missionStatic(table["missionStatic"].Map(ReadMission)),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Table.h"
@@ -12,6 +13,8 @@ namespace redoubt {
 class MissionChallengeSO {
 public:
     static constexpr int maxMission = 16;
+
+    static constexpr std::string_view kTable = "data/event_missions.json";
 
     explicit MissionChallengeSO(const Table& table);
 

@@ -39,7 +39,7 @@ class TabMissionsChallenge : public GameActor {
         panelWealComeEvent.SetActive(false);
     }
 
-    const MissionChallengeSO table_{Table::Load("data/event_missions.json")};
+    const MissionChallengeSO table_{Table::Load(MissionChallengeSO::kTable)};
     const std::string itemMissionChallenge = Settings().Text("itemMissionChallenge");
     Node& content = Find("content");
     Node& panelWealComeEvent = Find("panelWealComeEvent");

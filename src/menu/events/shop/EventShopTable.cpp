@@ -1,6 +1,7 @@
 #include "menu/events/shop/EventShopTable.h"
 
 #include "engine/core/AppState.h"
+#include "engine/core/TableReaders.h"
 
 namespace redoubt {
 
@@ -25,9 +26,11 @@ std::vector<CurrencyPackConfig> ReadPacks(const Table& shop, std::string_view sh
 
 }  // namespace
 
+REGISTER_TABLE(EventShopTable::kTable, EventShopTable);
+
 const EventShopTable& EventShopTable::Shared() {
     const EventShopTable* loaded = FindAppState<EventShopTable>();
-    return loaded ? *loaded : MakeAppState<EventShopTable>(Table::Load("data/event_shop.json"));
+    return loaded ? *loaded : MakeAppState<EventShopTable>(Table::Load(EventShopTable::kTable));
 }
 
 EventShopTable::EventShopTable(const Table& table)

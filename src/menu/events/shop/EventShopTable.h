@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Table.h"
@@ -34,6 +35,8 @@ struct EventShopTable {
 
     /// The game's table, loaded on first use.
     static const EventShopTable& Shared();
+
+    static constexpr std::string_view kTable = "data/event_shop.json";
 
     explicit EventShopTable(const Table& table);
 
