@@ -261,7 +261,7 @@ void Interface::DrawLayer(Widget& widget, const Brush& brush) {
     if (retained.layer == 0) retained.layer = ++AppState<Canvases>().lastLayer;
     if (!brush.painter.BeginLayer(retained.layer, pixels)) return DrawPieces(widget, brush, Pass::screen);
     DrawPieces(widget, brush, Pass::layer);
-    // One that shows a stand-in for a picture still being rasterised is drawn again in the next frame.
+    // One that came out softer than it will be once all holds still is drawn again in the next frame.
     retained.layerFingerprint = brush.painter.EndLayer() ? retained.fingerprint : 0;
     brush.painter.DrawLayer(retained.layer);
 }
