@@ -2,8 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <ranges>
+#include <limits>
 
 #include "engine/graphics/Display.h"
 #include "engine/input/Screen.h"
@@ -17,14 +16,17 @@ namespace {
 /// Frames that differ are told of once each, up to this many.
 constexpr std::size_t kMostTold = 20;
 
-/// The path of the topmost widget at that pixel, or the screen's name where there is none.
+/// The path of the smallest widget at that pixel, which is the likeliest to have drawn it, or "nothing".
 std::string NodeAt(glm::ivec2 pixel) {
     const Vec2 point = Screen::CanvasToPixels().Inverse() * (Vec2(pixel) + 0.5f);
-    const std::vector<Widget*> widgets = Interface::ActiveWidgets();
-    const auto covering = std::ranges::find_if(widgets | std::views::reverse, [point](const Widget* widget) {
-        return widget->CanvasRect().Contains(point);
-    });
-    return covering == widgets.rend() ? "nothing" : (*covering)->node.Path();
+    const Widget* smallest = nullptr;
+    float smallestArea = std::numeric_limits<float>::max();
+    for (const Widget* widget : Interface::ActiveWidgets()) {
+        const Rect rect = widget->CanvasRect();
+        if (rect.Contains(point) && rect.size.x * rect.size.y < smallestArea)
+            smallest = widget, smallestArea = rect.size.x * rect.size.y;
+    }
+    return smallest ? smallest->node.Path() : "nothing";
 }
 
 }  // namespace
