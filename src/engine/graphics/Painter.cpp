@@ -1,7 +1,5 @@
 #include "engine/graphics/Painter.h"
 
-#include <SDL.h>
-
 #include <bit>
 #include <glm/common.hpp>
 #include <stdexcept>
@@ -34,7 +32,7 @@ struct LayerUnderWay {
 
 struct Painter::State {
     explicit State(SDL_Renderer& renderer)
-        : renderer(renderer), batch(renderer), cache(renderer, batch), layers(renderer, batch) {}
+        : batch(renderer), cache(renderer, batch), layers(renderer, batch) {}
 
     /// Whether to draw on whole pixels. A scale that the last frame didn't have is one that a tween is
     /// changing.
@@ -98,7 +96,6 @@ struct Painter::State {
         });
     }
 
-    SDL_Renderer& renderer;
     Batch batch;
     TextureCache cache;
     Layers layers;
