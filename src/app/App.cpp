@@ -17,6 +17,13 @@
 #include "engine/world/WorldRenderer.h"
 
 namespace redoubt {
+namespace {
+
+void DrawWorld(Painter& painter) {
+    WorldRenderer::Draw(painter, Screen::Viewport());
+}
+
+}  // namespace
 
 App::App(const AppOptions& options) {
     if (!options.assetsFolder.empty()) Assets::SetRoot(options.assetsFolder);
@@ -53,7 +60,11 @@ void App::Quit() {
 }
 
 void App::Draw(Painter& painter) {
-    Interface::Draw(painter, [](Painter& under) { WorldRenderer::Draw(under, Screen::Viewport()); });
+    Interface::Draw(painter, DrawWorld);
+}
+
+void App::DrawAfresh(Painter& painter) {
+    Interface::DrawAfresh(painter, DrawWorld);
 }
 
 }  // namespace redoubt

@@ -36,6 +36,9 @@ public:
     /// Advances the game by one frame of real time, then commits what it changed.
     void Frame(double seconds);
     void Draw(Painter& painter);
+    /// Draws the frame that `Draw` drew once more, all of it piece by piece, as it ought to look: to check
+    /// `Draw`'s against.
+    void DrawAfresh(Painter& painter);
     /// Quits in order and saves. Nothing may be asked of the app afterwards.
     void Quit();
 

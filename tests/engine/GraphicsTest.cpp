@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/core/Assets.h"
+#include "engine/graphics/FrameMemory.h"
 #include "support/DrawingTest.h"
 
 namespace redoubt {
@@ -52,6 +53,24 @@ Picture Decode(std::string bytes) {
 
 bool Same(const Bitmap& a, const Bitmap& b) {
     return std::memcmp(a.pixels.data(), b.pixels.data(), a.pixels.size() * sizeof(Pixel)) == 0;
+}
+
+TEST(FrameMemoryTest, WhatIsNotedAfterAMarkIsAllSinceIt) {
+    FrameMemory memory;
+    memory.Repeats(7);
+    const std::size_t mark = memory.Mark();
+    memory.Repeats(7);
+    memory.Repeats(7);
+    memory.Repeats(9);
+    EXPECT_THAT(memory.Since(mark), testing::ElementsAre(7, 9));
+
+    memory.SetNoting(false);
+    memory.Repeats(11);
+    memory.Note({13});
+    memory.NextFrame();
+    EXPECT_TRUE(memory.Repeats(9));
+    EXPECT_FALSE(memory.Repeats(11));
+    EXPECT_FALSE(memory.Repeats(13));
 }
 
 TEST_F(AssetTest, TextIsKernedAndMeasuredWithoutADisplay) {

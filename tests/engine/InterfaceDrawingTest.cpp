@@ -3,6 +3,7 @@
 
 #include "engine/graphics/Display.h"
 #include "engine/input/Screen.h"
+#include "engine/layout/Layout.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
@@ -32,14 +33,8 @@ constexpr std::string_view kPanel = R"(<canvas>
   </column>
 </canvas>)";
 
-/// Counts the pixels that differ by more than rounding.
 int Differences(const Bitmap& a, const Bitmap& b) {
-    int count = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-        const Pixel p = a.pixels[i], q = b.pixels[i];
-        count += std::abs(p.r - q.r) > 2 || std::abs(p.g - q.g) > 2 || std::abs(p.b - q.b) > 2;
-    }
-    return count;
+    return static_cast<int>(a.Differing(b).size());
 }
 
 class InterfaceDrawingTest : public InterfaceTest {
@@ -56,6 +51,24 @@ protected:
         return frame;
     }
 
+    /// Draws one frame after a step, as `Frame` does, and then the same frame afresh from all its pieces:
+    /// the pixels where they differ.
+    int CheckedFrame() {
+        Engine::Step();
+        Painter& painter = display.BeginFrame({0, 0, 0, 1});
+        Interface::Draw(painter);
+        const Bitmap drawn = display.Capture();
+        Interface::DrawAfresh(display.BeginFrame({0, 0, 0, 1}));
+        const Bitmap afresh = display.Capture();
+        display.Present();
+        return Differences(drawn, afresh);
+    }
+
+    /// Draws frames until what holds still has been given its layers.
+    void Settle() {
+        for (int frame = 0; frame <= Interface::kStillFrames; ++frame) Frame();
+    }
+
     /// Destroys it now, as the end of a step does.
     static void Remove(Node& node) {
         node.Destroy();
@@ -69,6 +82,7 @@ TEST_F(InterfaceDrawingTest, WhatHoldsStillIsShownAgainFromALayerOfItsOwn) {
     Build(kPanel);
     const Bitmap first = Frame();
     const int pieces = display.LastFrame().triangles;
+    Settle();
     for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Differences(Frame(), first), 0);
     EXPECT_LE(display.LastFrame().triangles, 2);
     EXPECT_GT(pieces, 100);
@@ -112,7 +126,7 @@ TEST_F(InterfaceDrawingTest, EveryKindOfChangeShowsInTheNextFrame) {
     Build(R"(<canvas order="-1"><label text="Redoubt" bottom="0"/></canvas>)");
     for (const Case& c : cases) {
         // What the first two frames of the changed panel show: the first piece by piece, with what has just
-        // changed its scale not yet snapped to whole pixels, and the second from layers.
+        // changed its scale not yet snapped to whole pixels, and the second snapped.
         Node& fresh = Build(kPanel);
         c.make(root);
         const Bitmap expectedFirst = Frame();
@@ -121,9 +135,8 @@ TEST_F(InterfaceDrawingTest, EveryKindOfChangeShowsInTheNextFrame) {
         Screen::SetPixelSize(display.PixelSize());
 
         Node& canvas = Build(kPanel);
-        Frame();
+        Settle();
         const Bitmap before = Frame();
-        Frame();
         c.make(root);
         const Bitmap after = Frame();
         EXPECT_GT(Differences(after, before), 0) << c.change;
@@ -231,6 +244,86 @@ TEST_F(InterfaceDrawingTest, WhatLiesUnderIsDrawnOnlyBetweenTheOpaqueBandsThatCr
     EXPECT_EQ(display.LastFrame().triangles, bands + topSquares);
     EXPECT_THAT(frame.At(10, 20), IsColor(255, 0, 0));
     EXPECT_THAT(frame.At(1, 270), IsColor(255, 0, 0));
+}
+
+TEST_F(InterfaceDrawingTest, AWidgetMadeWhereAnotherWasDestroyedIsDrawnAsItIs) {
+    Build(R"(<canvas><box name="panel" w="800" h="300" bg="panel"/></canvas>)");
+    Layout::Define("word", R"(<label name="word" w="600" h="120" size="64"/>)");
+    Node& panel = root.Require("panel");
+    Label& alpha = Layout::Instantiate<Label>("word", panel);
+    alpha.SetText("Alpha");
+    Settle();
+
+    // Steps with no frame drawn between them, as while the window is minimised or a driver plays.
+    alpha.node.Destroy();
+    Engine::Step();
+    // The arena gives the new label the old one's memory, and it has been changed as often.
+    Layout::Instantiate<Label>("word", panel).SetText("Omega");
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(CheckedFrame(), 0) << frame;
+}
+
+TEST_F(InterfaceDrawingTest, WhatChangedUnderACoverIsDrawnWholeOnceUncovered) {
+    Build(R"(<canvas><label name="count" text="12" size="96"/></canvas>)");
+    Build(R"(<canvas order="1"><box name="cover" inset="0" bg="backdrop" active="false"/></canvas>)");
+    Settle();
+    root.Require("cover").SetActive(true);
+    Frame();
+    Named<Label>("count").SetText("12345678");
+    Settle();
+    root.Require("cover").SetActive(false);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(CheckedFrame(), 0) << frame;
+}
+
+TEST_F(InterfaceDrawingTest, APartBackOnTheScreenIsDrawnSharp) {
+    Build(R"(<canvas>
+      <column name="tab" w="800" pad="40" bg="panel"><label text="Redoubt" size="64"/>
+        <image name="icon" picture="icons/arena" square="400"/></column>
+      <box name="other" inset="0" active="false"><label text="Redoubt" size="64"/></box>
+    </canvas>)");
+    // A scale that the other page has nothing at.
+    Named("icon").node.SetScale(0.8f);
+    Settle();
+    const auto show = [this](bool tab) {
+        root.Require("tab").SetActive(tab);
+        root.Require("other").SetActive(!tab);
+    };
+    show(false);
+    Frame();
+    Frame();
+    show(true);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(CheckedFrame(), 0) << frame;
+}
+
+TEST_F(InterfaceDrawingTest, ACounterThatTicksCostsNoNewTextures) {
+    Build(R"(<canvas><column name="panel" top="40" w="900" pad="40" gap="20" bg="panel" radius="32">
+        <label name="title" text="Redoubt" size="64"/><image picture="icons/arena" square="200"/>
+        <label name="count" text="0" size="64"/></column></canvas>)");
+    const auto tick = [this](int frames, int every) {
+        int made = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            if (frame % every == 0) Named<Label>("count").SetText(std::to_string(frame));
+            EXPECT_EQ(CheckedFrame(), 0) << frame;
+            made += display.LastFrame().layerTextures;
+        }
+        return made;
+    };
+    // What doesn't change gets its layers once.
+    EXPECT_GT(tick(2 * Interface::kStillFrames, 2), 0);
+    EXPECT_EQ(tick(2 * Interface::kStillFrames, 2), 0);
+    EXPECT_EQ(tick(4 * Interface::kStillFrames, 60), 0);
+    // A layer drawn again takes the texture of the one it replaces.
+    Named<Label>("title").SetText("Redoubts");
+    EXPECT_EQ(tick(2 * Interface::kStillFrames, 2), 0);
+}
+
+TEST_F(InterfaceDrawingTest, LayersHoldAFewScreensAtMost) {
+    for (int canvas = 0; canvas < 6; ++canvas)
+        Build(R"(<canvas><box inset="0" bg="panel/20"><label text="Redoubt" size="96"/></box></canvas>)");
+    Settle();
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(CheckedFrame(), 0) << frame;
+    const Vec2 screen = display.PixelSize();
+    EXPECT_GT(display.LastFrame().layerPixels, 0);
+    EXPECT_LE(display.LastFrame().layerPixels, 3 * screen.x * screen.y);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/input/Screen.h"
 #include "engine/world/Camera.h"
 #include "engine/world/ParticleSystem.h"
+#include "engine/world/PathHistory.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/WorldRenderer.h"
 #include "engine/world/WorldText.h"
@@ -23,6 +24,19 @@ protected:
 
     Node& camera = Build(R"(<node><Camera orthographicSize="10"/></node>)");
 };
+
+TEST(PathHistoryTest, ASightingNotedAgainAtTheSameMomentChangesNothing) {
+    // As when a frame is drawn twice.
+    PathHistory once, twice;
+    for (int step = 0; step <= 40; ++step) {
+        const double time = step * 0.05;
+        const Vec2 point{static_cast<float>(step * step), static_cast<float>(step)};
+        once.Note(time, point, 1);
+        twice.Note(time, point, 1);
+        twice.Note(time, point, 1);
+    }
+    for (int step = 0; step <= 200; ++step) EXPECT_EQ(once.At(step * 0.01), twice.At(step * 0.01)) << step;
+}
 
 TEST_F(CameraTest, ConvertsBetweenWorldAndViewport) {
     Node& node = Build(R"(<node position="1 -2"><Camera orthographicSize="12"/></node>)");

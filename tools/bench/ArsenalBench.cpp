@@ -154,11 +154,13 @@ void FullArsenalDrawnFrame(benchmark::State& state) {
 
     std::vector<double> wall, drawing;
     FrameCost cost;
+    int layerTextures = 0;
     for (auto _ : state) {
         const Stopwatch::time_point began = Stopwatch::now();
         battle.game.Wait(GameDriver::kFrame);
         const Stopwatch::time_point drawn = Stopwatch::now();
         cost = battle.game.Draw();
+        layerTextures += cost.layerTextures;
         wall.push_back(Milliseconds(Stopwatch::now() - began).count());
         drawing.push_back(Milliseconds(Stopwatch::now() - drawn).count());
     }
@@ -172,6 +174,9 @@ void FullArsenalDrawnFrame(benchmark::State& state) {
     state.counters["draw_over_bare"] = Percentile(drawing, 0.5) / Percentile(bare, 0.5);
     state.counters["draw_calls"] = cost.drawCalls;
     state.counters["triangles"] = cost.triangles;
+    state.counters["layer_textures_per_s"] =
+        layerTextures / (static_cast<double>(wall.size()) * GameDriver::kFrame);
+    state.counters["layer_MB"] = cost.layerPixels * 4 / 1e6;
     state.counters["enemies"] = static_cast<double>(EnemyCrowd::instance()->Enemies().size());
     RequireTowerStanding(state);
 }

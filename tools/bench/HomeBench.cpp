@@ -1,12 +1,11 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <ctime>
-#include <string_view>
 
+#include "bench/BareScene.h"
 #include "engine/graphics/Display.h"
-#include "engine/graphics/Picture.h"
+#include "engine/ui/Interface.h"
 #include "playtest/GameDriver.h"
 #include "playtest/Navigation.h"
 #include "playtest/Saves.h"
@@ -17,26 +16,11 @@ namespace {
 
 constexpr int kFrames = 600;
 constexpr int kWarmUpFrames = 60;
-constexpr int kSprites = 50;
-constexpr int kSpriteSide = 96;
 constexpr Vec2 kWindow{540, 960};
-constexpr std::array<std::string_view, 5> kSpritePictures{"icons/arena", "icons/cards", "icons/clock",
-                                                          "icons/bolt", "icons/calendar"};
 
 /// Processor time, the renderer's threads included, in milliseconds.
 double ProcessorMs() {
     return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-}
-
-SdlPointer<SDL_Texture> Upload(SDL_Renderer& renderer, const Bitmap& bitmap) {
-    SdlPointer<SDL_Texture> texture(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32,
-                                                      SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
-    SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
-    SDL_SetTextureBlendMode(
-        texture.get(), SDL_ComposeCustomBlendMode(
-                           SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                           SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
-    return texture;
 }
 
 /// A window that does no more than copy the home screen's backdrop and 50 of its icons in every frame, as
@@ -50,20 +34,9 @@ double BareSdlFrame() {
             SDL_CreateWindow("bare", 0, 0, ToInt(kWindow.x), ToInt(kWindow.y), SDL_WINDOW_OPENGL));
         SdlPointer<SDL_Renderer> renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
         RequireSdl(renderer != nullptr, "draw with OpenGL");
-        const SdlPointer<SDL_Texture> backdrop =
-            Upload(*renderer, Picture::Named("worlds/backdrop_menu").Rasterise(ToInt(kWindow.y)));
-        std::vector<SdlPointer<SDL_Texture>> sprites;
-        for (const std::string_view name : kSpritePictures)
-            sprites.push_back(Upload(*renderer, Picture::Named(name).Rasterise(kSpriteSide)));
-
+        BareScene scene(*renderer);
         const auto frame = [&](int number) {
-            SDL_RenderClear(renderer.get());
-            SDL_RenderCopy(renderer.get(), backdrop.get(), nullptr, nullptr);
-            for (int i = 0; i < kSprites; ++i) {
-                const SDL_Rect place{(i % 5) * 100 + (number + i) % 20, (i / 5) * 90 + 20, kSpriteSide,
-                                     kSpriteSide};
-                SDL_RenderCopy(renderer.get(), sprites[i % sprites.size()].get(), nullptr, &place);
-            }
+            scene.Draw(number);
             // As the game does offscreen: reading a pixel makes the driver finish the frame.
             const SDL_Rect corner{0, 0, 1, 1};
             Pixel pixel;
@@ -88,14 +61,16 @@ void HomeScreenBesideBareSdl(benchmark::State& state) {
     GameDriver game({folder.Path(), "", 1, DateTime::ParseIso("2027-03-01T10:00:00")}, kWindow);
     Saves::SkipTutorial();
     if (!GoHome(game)) return state.SkipWithError("the home screen is out of reach");
-    game.Watch(kWarmUpFrames);
+    // Long enough for what holds still to be given its layers.
+    game.Watch(kWarmUpFrames + Interface::kStillFrames);
 
     double home = 0;
+    int layerTextures = 0;
     for (auto _ : state) {
         const double began = ProcessorMs();
         for (int i = 0; i < kFrames; ++i) {
             game.Wait(GameDriver::kFrame);
-            game.Draw();
+            layerTextures += game.Draw().layerTextures;
         }
         home = (ProcessorMs() - began) / kFrames;
     }
@@ -104,6 +79,8 @@ void HomeScreenBesideBareSdl(benchmark::State& state) {
     state.counters["home_over_bare"] = home / bare;
     state.counters["draw_calls"] = game.Screen().LastFrame().drawCalls;
     state.counters["triangles"] = game.Screen().LastFrame().triangles;
+    state.counters["layer_textures_per_s"] = layerTextures / (kFrames * GameDriver::kFrame);
+    state.counters["layer_MB"] = game.Screen().LastFrame().layerPixels * 4 / 1e6;
 }
 BENCHMARK(HomeScreenBesideBareSdl)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -170,13 +170,22 @@ FrameCost GameDriver::Draw(const std::string& pngFile) {
     if (!pngFile.empty()) {
         // A picture shown for the first time may be rasterised in the background; a shot shows it finished.
         app_->Draw(display_->BeginFrame(Color{0, 0, 0, 1}));
-        display_->Present();
+        Show();
         display_->BeginFrame(Color{0, 0, 0, 1}).AwaitPictures();
     }
     app_->Draw(display_->BeginFrame(Color{0, 0, 0, 1}));
     if (!pngFile.empty()) display_->SavePng(pngFile);
-    display_->Present();
+    Show();
     return display_->LastFrame();
+}
+
+void GameDriver::DrawAfresh() {
+    app_->DrawAfresh(display_->BeginFrame(Color{0, 0, 0, 1}));
+}
+
+void GameDriver::Show() {
+    if (onDrawn) onDrawn();
+    display_->Present();
 }
 
 }  // namespace redoubt

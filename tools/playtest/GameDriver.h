@@ -63,6 +63,8 @@ public:
     /// Draws one frame off screen and, given a file's name, writes it there as a PNG. Returns what the frame
     /// asked of the renderer.
     FrameCost Draw(const std::string& pngFile = "");
+    /// Draws the frame that `Draw` is drawing once more, over it, all of it piece by piece; from `onDrawn`.
+    void DrawAfresh();
     /// Runs and draws that many frames, as they are while a player watches the screen.
     void Watch(int frames);
     /// What `Draw` draws on, opened with the first frame.
@@ -70,9 +72,12 @@ public:
 
     /// Called after every frame, once its changes are saved.
     std::function<void()> onFrame;
+    /// Called for every frame that `Draw` draws, before it is shown.
+    std::function<void()> onDrawn;
 
 private:
     void Open();
+    void Show();
 
     AppOptions options_;
     Vec2 windowSize_;

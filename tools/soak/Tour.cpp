@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <iostream>
+#include <optional>
 
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,7 @@
 #include "playtest/Saves.h"
 #include "playtest/ScreenLint.h"
 #include "soak/Checks.h"
+#include "soak/DrawingCheck.h"
 #include "soak/Soaks.h"
 
 namespace redoubt {
@@ -46,6 +48,10 @@ public:
         } else {
             Saves::SkipTutorial();
         }
+        if (options.checkDrawing) {
+            check_.emplace(game_);
+            game_.onFrame = [this] { game_.Draw(); };
+        }
     }
 
     Problems Visit() {
@@ -70,26 +76,32 @@ private:
             problems_.push_back(fmt::format("{} {}: {}", place_, what, problem));
         for (const std::string& problem : TakeGameProblems())
             problems_.push_back(fmt::format("{} {}: {}", place_, what, problem));
+        if (!check_) return;
+        for (const std::string& problem : check_->Take())
+            problems_.push_back(fmt::format("{} {}: {}", place_, what, problem));
     }
 
     std::string place_;
     fs::path save_, shots_;
     bool tell_;
     GameDriver game_;
+    std::optional<DrawingCheck> check_;
     Problems problems_;
 };
 
 }  // namespace
 
 Problems Tour(const SoakOptions& options) {
+    // The places in an order that changes the save and the size at each step, so that a short tour meets
+    // both saves and every size.
+    const int places = std::min(options.count, 2 * static_cast<int>(kLanguages.size() * kSizes.size()));
     Problems problems;
-    for (const bool rich : {false, true}) {
-        for (const std::string_view language : kLanguages) {
-            for (const Vec2 size : kSizes) {
-                for (std::string& problem : Tourist(options, rich, language, size).Visit())
-                    problems.push_back(std::move(problem));
-            }
-        }
+    for (int place = 0; place < places; ++place) {
+        const bool rich = place % 2 == 1;
+        const Vec2 size = kSizes[place % kSizes.size()];
+        const std::string_view language = kLanguages[place / (2 * kSizes.size())];
+        for (std::string& problem : Tourist(options, rich, language, size).Visit())
+            problems.push_back(std::move(problem));
     }
     return problems;
 }

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <iostream>
+#include <optional>
 
 #include "engine/scene/Scenes.h"
 
@@ -9,6 +10,7 @@
 #include "playtest/Navigation.h"
 #include "playtest/Saves.h"
 #include "soak/Checks.h"
+#include "soak/DrawingCheck.h"
 #include "soak/Monkey.h"
 #include "soak/Soaks.h"
 
@@ -28,6 +30,15 @@ Problems Wander(const SoakOptions& options) {
     GameDriver game(SoakGame(options.folder, options.seed), {540, 960});
     if (options.rich) Saves::MakeRich(game, kRichShare);
     Monkey monkey(game, options.seed, Monkey::Style::Wander);
+    std::optional<DrawingCheck> drawing;
+    RandomSource watching(options.seed);
+    bool isWatched = false;
+    if (options.checkDrawing) {
+        drawing.emplace(game);
+        game.onFrame = [&] {
+            if (isWatched) game.Draw();
+        };
+    }
 
     Problems problems;
     std::deque<std::string> recent;
@@ -39,10 +50,12 @@ Problems Wander(const SoakOptions& options) {
         }
     };
     for (int act = 1; act <= options.count && problems.size() < kMostProblems; ++act) {
+        isWatched = drawing && watching.Range(0, 2) == 0;
         recent.push_back(monkey.Act());
         if (options.tell) std::cerr << act << " " << Scenes::ActiveName() << ": " << recent.back() << "\n";
         if (recent.size() > kRecentActs) recent.pop_front();
         check(act, TakeGameProblems());
+        if (drawing) check(act, drawing->Take());
         if ((act % kHomeEvery == 0 || act == options.count) && !GoHome(game))
             check(act, {"no way leads back to the home screen"});
     }

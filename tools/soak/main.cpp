@@ -14,10 +14,19 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"wander", "kill", "damage", "tour"}));
     commandLine.add_option("--data-dir", options.folder, "The folder to play in")->required();
     commandLine.add_option("--seed", options.seed, "The seed of all chance")->capture_default_str();
-    commandLine.add_option("--count", options.count, "Acts, kills or damaged values")->capture_default_str();
+    commandLine.add_option("--count", options.count, "Acts, kills or damaged values; places for the tour")
+        ->capture_default_str();
     commandLine.add_flag("--rich", options.rich, "Wander on a save that has much of everything");
     commandLine.add_flag("--tell", options.tell, "Tell of each act, kill or damage on the standard error");
+    commandLine.add_flag(
+        "--check-drawing", options.checkDrawing,
+        "Draw every frame that the tour or the wander plays, and check it against the same frame "
+        "drawn afresh from its pieces");
     CLI11_PARSE(commandLine, argc, argv);
+    if (options.checkDrawing && soak != "tour" && soak != "wander") {
+        std::cerr << "--check-drawing: only the tour and the wander draw\n";
+        return EXIT_FAILURE;
+    }
 
     try {
         const std::map<std::string, redoubt::Problems (*)(const redoubt::SoakOptions&)> soaks = {

@@ -24,6 +24,20 @@ Bitmap Bitmap::From(SDL_Surface& surface) {
     return bitmap;
 }
 
+std::vector<glm::ivec2> Bitmap::Differing(const Bitmap& other) const {
+    // Drawing the same pieces through a layer rounds each channel once more.
+    constexpr int kRounding = 2;
+    const auto differs = [](std::uint8_t a, std::uint8_t b) { return std::abs(a - b) > kRounding; };
+    std::vector<glm::ivec2> places;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Pixel p = At(x, y), q = other.At(x, y);
+            if (differs(p.r, q.r) || differs(p.g, q.g) || differs(p.b, q.b)) places.emplace_back(x, y);
+        }
+    }
+    return places;
+}
+
 bool Bitmap::IsOpaque() const {
     // Rasterising leaves the last row and column partly covered when the size is not whole.
     constexpr int kNearlyOpaque = 250;

@@ -26,6 +26,9 @@ struct Bitmap {
     Pixel At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
     Vec2 Size() const { return {width, height}; }
     bool IsOpaque() const;
+    /// The places where the colour differs from that of another bitmap of the same size by more than
+    /// rounding. Alpha is left out.
+    std::vector<glm::ivec2> Differing(const Bitmap& other) const;
 
     /// At a size no larger than its own; each new pixel is the mean of those it covers.
     Bitmap Shrunk(int columns, int rows) const;

@@ -1,11 +1,8 @@
 #include "engine/graphics/Painter.h"
 
-#include <SDL.h>
-
 #include <bit>
 #include <glm/common.hpp>
 #include <stdexcept>
-#include <unordered_map>
 
 #include "engine/graphics/Rasters.h"
 #include "engine/graphics/Shapes.h"
@@ -24,44 +21,30 @@ float LengthFor(const Picture& picture, Vec2 pixels) {
     return std::max(pixels.x / size.x, pixels.y / size.y) * std::max(size.x, size.y);
 }
 
-/// A layer's texture, and what else drawing it needs to remember.
-struct KeptLayer {
-    SdlPointer<SDL_Texture> texture;
-    glm::ivec2 capacity{0, 0};
-    /// Where it shows on the screen.
-    Rect pixels;
-    /// The scales that drawing it noted, which hold still for as long as it is shown.
-    std::vector<std::uint64_t> scales;
-    std::uint64_t lastFrame = 0;
-};
-
 /// What drawing the layer under way began with.
 struct LayerUnderWay {
     LayerId id;
     std::size_t scalesMark;
-    int standInsBefore;
+    int softenedBefore;
 };
-
-SdlPointer<SDL_Texture> CreateTarget(SDL_Renderer& renderer, glm::ivec2 size) {
-    SdlPointer<SDL_Texture> texture(
-        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-    RequireSdl(texture != nullptr, "create a layer");
-    // A layer is shown pixel for pixel where it was drawn.
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
-    return texture;
-}
 
 }  // namespace
 
 struct Painter::State {
-    explicit State(SDL_Renderer& renderer) : renderer(renderer), batch(renderer), cache(renderer, batch) {}
+    explicit State(SDL_Renderer& renderer)
+        : batch(renderer), cache(renderer, batch), layers(renderer, batch) {}
 
     /// Whether to draw on whole pixels. A scale that the last frame didn't have is one that a tween is
     /// changing.
     bool Snaps() {
         if (!snapping || !pen.IsUpright()) return false;
-        return scales.Repeats(std::bit_cast<std::uint64_t>(pen.scale)) || isFirstFrame;
+        if (scales.Repeats(std::bit_cast<std::uint64_t>(pen.scale)) || isFirstFrame) return true;
+        ++softened;
+        return false;
     }
+
+    /// How often something was drawn softer than it will be once it holds still.
+    int Softened() const { return softened + rasters.StandInsShown(); }
 
     /// Square shapes keep their edges, to meet their neighbours; round ones keep their size, to stay round.
     Rect Snapped(const Rect& rect, float radius) {
@@ -113,19 +96,18 @@ struct Painter::State {
         });
     }
 
-    SDL_Renderer& renderer;
     Batch batch;
     TextureCache cache;
-    std::unordered_map<LayerId, KeptLayer> layers;
+    Layers layers;
     std::optional<LayerUnderWay> layerUnderWay;
     std::optional<Rect> clip, confine;
-    std::uint64_t frame = 0;
     Pen pen;
     Rasters rasters{cache};
     Shapes shapes{batch, cache, pen};
     FrameMemory scales;
     bool snapping = true;
     bool isFirstFrame = true;
+    int softened = 0;
 };
 
 Painter::Painter(SDL_Renderer& renderer) : state_(std::make_unique<State>(renderer)) {}
@@ -155,6 +137,11 @@ void Painter::SetBlend(Blend blend) {
 
 void Painter::SetSnapping(bool snapping) {
     state_->snapping = snapping;
+}
+
+void Painter::SetNoting(bool noting) {
+    state_->scales.SetNoting(noting);
+    state_->rasters.SetNoting(noting);
 }
 
 void Painter::Fill(const Rect& rect, float radius, Color top, Color bottom) {
@@ -200,8 +187,13 @@ void Painter::Draw(const Picture& picture, const Rect& rect, Color tint) {
     const Vec2 pixels = rect.size * state.pen.scale;
     const float length = LengthFor(picture, pixels);
 
-    const Patch* exact = state.Snaps() ? state.rasters.ExactPicture(picture, ToInt(length + 0.5f)) : nullptr;
-    if (!exact) return state.Stretch(state.rasters.ScalablePicture(picture, length, false), rect, tint);
+    const bool snaps = state.Snaps();
+    const Patch* exact = snaps ? state.rasters.ExactPicture(picture, ToInt(length + 0.5f)) : nullptr;
+    if (!exact) {
+        // A picture whose size keeps changing is drawn from a shared size, softer.
+        if (snaps) ++state.softened;
+        return state.Stretch(state.rasters.ScalablePicture(picture, length, false), rect, tint);
+    }
 
     const Vec2 misfit = glm::abs(exact->size - pixels);
     if (exact->opaque || std::max(misfit.x, misfit.y) > 2)
@@ -239,60 +231,31 @@ Tally Painter::EndTally(const Tally& outer) {
 }
 
 bool Painter::HasLayer(LayerId layer) const {
-    return state_->layers.contains(layer);
+    return state_->layers.Has(layer);
 }
 
-void Painter::BeginLayer(LayerId layer, const Rect& pixels) {
+bool Painter::BeginLayer(LayerId layer, const Rect& pixels) {
     State& state = *state_;
     if (state.layerUnderWay) throw std::logic_error("a layer is drawn inside another");
-    state.batch.Flush();
-    const Vec2 min = glm::floor(pixels.min);
-    const glm::ivec2 size = glm::max(glm::ivec2(glm::ceil(pixels.Max()) - min), glm::ivec2{1, 1});
-    KeptLayer& kept = state.layers[layer];
-    if (!kept.texture || kept.capacity.x < size.x || kept.capacity.y < size.y) {
-        kept.texture.reset();
-        kept.texture = CreateTarget(state.renderer, size);
-        kept.capacity = size;
-    }
-    kept.pixels = {min, size};
-    kept.lastFrame = state.frame;
-
-    state.batch.SetTarget(kept.texture.get(), kept.pixels);
-    SDL_SetRenderDrawColor(&state.renderer, 0, 0, 0, 0);
-    SDL_RenderClear(&state.renderer);
-    state.layerUnderWay = {layer, state.scales.Mark(), state.rasters.StandInsShown()};
+    if (!state.layers.Begin(layer, pixels)) return false;
+    state.layerUnderWay = {layer, state.scales.Mark(), state.Softened()};
+    return true;
 }
 
 bool Painter::EndLayer() {
     State& state = *state_;
     const LayerUnderWay drawn = state.layerUnderWay.value();
     state.layerUnderWay.reset();
-    state.batch.SetTarget(nullptr, {});
-    state.layers.at(drawn.id).scales = state.scales.Since(drawn.scalesMark);
-    return state.rasters.StandInsShown() == drawn.standInsBefore;
+    state.layers.End(drawn.id, state.scales.Since(drawn.scalesMark));
+    return state.Softened() == drawn.softenedBefore;
 }
 
 void Painter::DrawLayer(LayerId layer) {
-    State& state = *state_;
-    KeptLayer& kept = state.layers.at(layer);
-    kept.lastFrame = state.frame;
-    state.scales.Note(kept.scales);
-
-    Batch& batch = state.batch;
-    batch.Use(kept.texture.get());
-    const int first = batch.NextVertex();
-    const Vec2 texel = 1.0f / Vec2(kept.capacity);
-    for (const float y : {0.0f, kept.pixels.size.y}) {
-        for (const float x : {0.0f, kept.pixels.size.x}) {
-            batch.AddVertex(kept.pixels.min + Vec2{x, y}, {255, 255, 255, 255}, Vec2{x, y} * texel);
-        }
-    }
-    batch.AddGrid(first, 2, 2);
+    state_->scales.Note(state_->layers.Show(layer));
 }
 
 void Painter::KeepLayer(LayerId layer) {
-    if (const auto kept = state_->layers.find(layer); kept != state_->layers.end())
-        kept->second.lastFrame = state_->frame;
+    state_->layers.Keep(layer);
 }
 
 void Painter::Flush() {
@@ -321,13 +284,14 @@ FrameCost Painter::EndFrame() {
     state.pen = {};
     state.snapping = true;
     state.isFirstFrame = false;
-    // A layer that no longer shows gives its memory back; what it showed is drawn afresh if it comes back.
-    std::erase_if(state.layers, [&state](const auto& entry) { return entry.second.lastFrame < state.frame; });
-    ++state.frame;
+    state.layers.NextFrame();
     state.scales.NextFrame();
     state.rasters.NextFrame();
     state.cache.NextFrame();
-    return state.batch.TakeCost();
+    FrameCost cost = state.batch.TakeCost();
+    cost.layerTextures = state.layers.TakeMade();
+    cost.layerPixels = state.layers.HeldPixels();
+    return cost;
 }
 
 }  // namespace redoubt

@@ -11,6 +11,7 @@
 #include "engine/graphics/Batch.h"
 #include "engine/graphics/Font.h"
 #include "engine/graphics/FrameCost.h"
+#include "engine/graphics/Layers.h"
 #include "engine/graphics/Picture.h"
 
 struct SDL_Renderer;
@@ -25,9 +26,6 @@ struct RibbonPoint {
     float width;
     Color color;
 };
-
-/// Names a picture of part of the screen that the painter keeps, for as long as it is shown in every frame.
-using LayerId = std::uint64_t;
 
 /// Draws smooth-edged shapes, pictures and text, batched. Coordinates have y pointing down and go through
 /// the transform to the pixels of the target; angles are degrees, clockwise from the x axis.
@@ -45,6 +43,9 @@ public:
     /// Whether upright things that keep their scale are moved onto whole pixels, as they are when a frame
     /// begins. That makes them sharp, but makes slow movement jerky.
     void SetSnapping(bool snapping);
+    /// While false, what is drawn doesn't count towards what the next frame takes as holding still: for a
+    /// drawing that is only there to be compared with another.
+    void SetNoting(bool noting);
 
     /// A rounded rectangle that shades from `top` to `bottom`. The radius is cut down to fit.
     void Fill(const Rect& rect, float radius, Color top, Color bottom);
@@ -78,10 +79,12 @@ public:
     /// Whether the painter still keeps the layer: one that no frame draws, shows or keeps is let go.
     bool HasLayer(LayerId layer) const;
     /// Sends what is drawn from now on to the layer, which holds that rectangle of the screen's pixels.
-    /// Transforms and clips stay those of the screen.
-    void BeginLayer(LayerId layer, const Rect& pixels);
-    /// Sends what is drawn to the screen again. Returns false if the layer shows a stand-in for a picture
-    /// that isn't ready yet, and so needs drawing again soon.
+    /// Transforms and clips stay those of the screen. False, and what is drawn goes to the screen, when the
+    /// layers hold all that they may.
+    bool BeginLayer(LayerId layer, const Rect& pixels);
+    /// Sends what is drawn to the screen again. Returns false if the layer shows something softer than it
+    /// will be once it holds still (a stand-in for a picture that isn't ready yet, or what has a scale that
+    /// the frame before didn't draw), and so needs drawing again soon.
     bool EndLayer();
     /// Shows what the layer holds where it was drawn from, on the screen or in the layer under way.
     void DrawLayer(LayerId layer);

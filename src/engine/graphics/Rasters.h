@@ -35,6 +35,9 @@ public:
     /// How often a stand-in has been drawn for a picture that wasn't ready.
     int StandInsShown() const { return standInsShown_; }
 
+    /// While false, the pictures missing from the atlas are not noted for the next frame.
+    void SetNoting(bool noting) { missing_.SetNoting(noting); }
+
     /// Takes in the pictures finished in the background.
     void NextFrame();
     /// Waits for the pictures being rasterised in the background, so that the next frame shows them.

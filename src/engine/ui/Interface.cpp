@@ -36,14 +36,23 @@ struct Canvases {
     int shownFrom = 0;
     /// Of the screen's pixels: the opaque backgrounds that reach across all of it.
     std::vector<Rect> bands;
+    /// The layers that show what their widgets would draw now, with the widgets' places in drawing order.
+    std::vector<std::pair<int, LayerId>> current;
     std::uint64_t lastLayer = 0;
+    /// Counts the frames drawn, from 2: a widget that no frame has looked at has 0 for the last that did.
+    std::uint64_t frame = 1;
 };
 
-/// Takes in the widget's opacity, place and look; false when nothing of it shows.
-bool Enter(const Widget& widget, Brush& brush) {
+/// Takes in the widget's opacity, place and look.
+void TakeIn(const Widget& widget, Brush& brush) {
     brush.opacity *= widget.node.opacity;
     brush.transform = brush.transform * widget.node.LocalTransform();
     if (widget.CurrentLook() != Look::normal) brush.look = widget.CurrentLook();
+}
+
+/// Takes in the widget as `TakeIn` does; false when nothing of it shows.
+bool Enter(const Widget& widget, Brush& brush) {
+    TakeIn(widget, brush);
     return brush.opacity > 0 &&
            Bounds(brush.transform, widget.LocalRect().size + 2 * kOverhang).Overlaps(brush.clip);
 }
@@ -121,10 +130,17 @@ void Interface::Draw(Painter& painter, const std::function<void(Painter&)>& draw
     UpdateLayout();
     Canvases& canvases = AppState<Canvases>();
     const Brush screen{painter, Screen::CanvasToPixels(), Screen::Viewport()};
+    ++canvases.frame;
     canvases.shownFrom = 0;
     canvases.bands.clear();
+    canvases.current.clear();
     int order = 1;
     for (Canvas* canvas : canvases.bottomUp) Survey(*canvas, screen, order);
+    // A layer inside one that is shown stays for when something beside it changes and the outer one is
+    // drawn again; one under a full-screen cover goes.
+    for (const auto& [first, layer] : canvases.current) {
+        if (first >= canvases.shownFrom) painter.KeepLayer(layer);
+    }
 
     // What lies under the interface shows only between the opaque bands across the top and the bottom.
     const std::optional<Rect> underShown = canvases.shownFrom == 0 ? UnderShown() : std::nullopt;
@@ -135,12 +151,24 @@ void Interface::Draw(Painter& painter, const std::function<void(Painter&)>& draw
     }
     painter.SetBlend(Blend::normal);
     painter.SetClip(Screen::Viewport());
-    for (Canvas* canvas : canvases.bottomUp) Draw(*canvas, screen, false);
+    for (Canvas* canvas : canvases.bottomUp) Draw(*canvas, screen, Pass::screen);
+}
+
+void Interface::DrawAfresh(Painter& painter, const std::function<void(Painter&)>& drawUnder) {
+    UpdateLayout();
+    painter.SetNoting(false);
+    if (drawUnder) drawUnder(painter);
+    painter.SetBlend(Blend::normal);
+    painter.SetClip(Screen::Viewport());
+    const Brush screen{painter, Screen::CanvasToPixels(), Screen::Viewport()};
+    for (Canvas* canvas : AppState<Canvases>().bottomUp) Draw(*canvas, screen, Pass::afresh);
+    painter.SetNoting(true);
 }
 
 std::uint64_t Interface::Survey(Widget& widget, Brush brush, int& order) {
     Widget::Retained& retained = widget.retained_;
-    std::uint64_t fingerprint = Mix(0, reinterpret_cast<std::uintptr_t>(&widget));
+    Canvases& canvases = AppState<Canvases>();
+    std::uint64_t fingerprint = Mix(0, widget.identity_);
     if (Enter(widget, brush)) {
         retained.first = order++;
         const Affine& place = brush.transform;
@@ -166,10 +194,13 @@ std::uint64_t Interface::Survey(Widget& widget, Brush brush, int& order) {
         retained.first = retained.last = -1;
         retained.leastCost = 0;
     }
-    retained.isStill = fingerprint == retained.fingerprint;
+    // One that the frame before didn't look at may have changed in any way since; it starts afresh.
+    const bool wasSurveyed = retained.surveyed + 1 == canvases.frame;
+    retained.stillFor = wasSurveyed && fingerprint == retained.fingerprint ? retained.stillFor + 1 : 0;
+    retained.surveyed = canvases.frame;
     retained.fingerprint = fingerprint;
-    // A layer inside another's stays for when something beside it changes and the outer one is drawn again.
-    if (retained.layerFingerprint == fingerprint) brush.painter.KeepLayer(retained.layer);
+    if (retained.layerFingerprint == fingerprint)
+        canvases.current.emplace_back(retained.first, retained.layer);
     return fingerprint;
 }
 
@@ -204,38 +235,45 @@ std::optional<Rect> Interface::UnderShown() {
                 {screen.size.x, std::min(bottom, screen.Max().y) - std::max(top, screen.min.y)}};
 }
 
-void Interface::Draw(Widget& widget, Brush brush, bool intoLayer) {
+void Interface::Draw(Widget& widget, Brush brush, Pass pass) {
+    if (pass == Pass::afresh) {
+        TakeIn(widget, brush);
+        return DrawPieces(widget, brush, pass);
+    }
     const Widget::Retained& retained = widget.retained_;
-    if (!Enter(widget, brush) || retained.last < AppState<Canvases>().shownFrom) return;
+    const int shownFrom = AppState<Canvases>().shownFrom;
+    if (!Enter(widget, brush) || retained.last < shownFrom) return;
     const bool hasLayer =
         retained.layerFingerprint == retained.fingerprint && brush.painter.HasLayer(retained.layer);
     if (hasLayer) return brush.painter.DrawLayer(retained.layer);
-    if (intoLayer) return DrawPieces(widget, brush, true);
+    if (pass == Pass::layer) return DrawPieces(widget, brush, pass);
 
-    if (retained.isStill && retained.prefersLayer && retained.first >= AppState<Canvases>().shownFrom)
-        return DrawLayer(widget, brush);
-    DrawPieces(widget, brush, false);
+    // Only what was last drawn as it is now, all of it in view, tells how large its layer must be.
+    const bool isSettled = retained.stillFor >= kStillFrames && retained.first >= shownFrom &&
+                           retained.drawnFingerprint == retained.fingerprint;
+    if (isSettled && retained.prefersLayer) return DrawLayer(widget, brush);
+    DrawPieces(widget, brush, pass);
 }
 
 void Interface::DrawLayer(Widget& widget, const Brush& brush) {
     Widget::Retained& retained = widget.retained_;
     const Rect pixels = Intersection(Grown(retained.drawn.Bounds(), kLayerMargin), brush.clip);
     if (retained.layer == 0) retained.layer = ++AppState<Canvases>().lastLayer;
-    brush.painter.BeginLayer(retained.layer, pixels);
-    DrawPieces(widget, brush, true);
-    // One that shows a stand-in for a picture still being rasterised is drawn again in the next frame.
+    if (!brush.painter.BeginLayer(retained.layer, pixels)) return DrawPieces(widget, brush, Pass::screen);
+    DrawPieces(widget, brush, Pass::layer);
+    // One that came out softer than it will be once all holds still is drawn again in the next frame.
     retained.layerFingerprint = brush.painter.EndLayer() ? retained.fingerprint : 0;
     brush.painter.DrawLayer(retained.layer);
 }
 
-void Interface::DrawPieces(Widget& widget, const Brush& brush, bool intoLayer) {
+void Interface::DrawPieces(Widget& widget, const Brush& brush, Pass pass) {
     Widget::Retained& retained = widget.retained_;
-    retained.layerFingerprint = 0;
+    const bool isShown = pass == Pass::afresh || retained.first >= AppState<Canvases>().shownFrom;
     const Tally outer = brush.painter.StartTally();
 
     brush.painter.SetTransform(brush.transform);
     Tally own = brush.painter.StartTally();
-    if (retained.first >= AppState<Canvases>().shownFrom) widget.Paint(brush);
+    if (isShown) widget.Paint(brush);
     own = brush.painter.EndTally(own);
 
     Brush inside = brush;
@@ -243,15 +281,19 @@ void Interface::DrawPieces(Widget& widget, const Brush& brush, bool intoLayer) {
         inside.clip = Intersection(brush.clip, Bounds(brush.transform, widget.size_));
         brush.painter.SetClip(inside.clip);
     }
-    widget.ForEachChild([&inside, intoLayer](Widget& child) { Draw(child, inside, intoLayer); });
+    widget.ForEachChild([&inside, pass](Widget& child) { Draw(child, inside, pass); });
     if (widget.clips) brush.painter.SetClip(brush.clip);
 
     brush.painter.SetTransform(brush.transform);
     const Tally overChildren = brush.painter.StartTally();
     widget.PaintOverChildren(brush);
     own.Add(brush.painter.EndTally(overChildren));
+    const Tally drawn = brush.painter.EndTally(outer);
+    if (pass == Pass::afresh) return;
     retained.own = own;
-    retained.drawn = brush.painter.EndTally(outer);
+    retained.drawn = drawn;
+    retained.drawnFingerprint = isShown ? retained.fingerprint : 0;
+    retained.layerFingerprint = 0;
 }
 
 Widget* Interface::HitTest(Vec2 point) {

@@ -19,18 +19,28 @@ private:
 
 /// Lays out, draws and hit-tests the canvases. Layout is lazy: it runs when something asks where things are.
 ///
-/// What holds still is drawn once into a layer of its own, which later frames show as one picture, until
-/// something inside it changes: a widget's text, picture, colour or other look (it marks itself), or the
-/// place, size, scale, turn, opacity or activity of a node, or the window's size or scale (all of which each
-/// frame compares with the one before). Whatever a full-screen opaque background hides is not drawn, and
-/// what lies under the canvases is drawn only where no opaque background across the screen hides it.
+/// What has held still for a while is drawn once into a layer of its own, which later frames show as one
+/// picture, until something inside it changes: a widget's text, picture, colour or other look (it marks
+/// itself), or the place, size, scale, turn, opacity or activity of a node, or the window's size or scale
+/// (all of which each frame compares with the one before). Whatever a full-screen opaque background hides is
+/// not drawn, and what lies under the canvases is drawn only where no opaque background across the screen
+/// hides it.
 class Interface {
 public:
+    /// How many frames in a row a part must be the same before it is given a layer: more than a counter
+    /// that ticks each second stays the same, so that what holds one is drawn piece by piece, rather than
+    /// into a layer that lasts a second.
+    static constexpr int kStillFrames = 90;
+
     static void InvalidateLayout();
     static void UpdateLayout();
     /// Draws the canvases over what `drawUnder` draws, which is kept to the part of the screen they leave in
     /// view, and left out when they hide all of it.
     static void Draw(Painter& painter, const std::function<void(Painter&)>& drawUnder = {});
+    /// Draws what `Draw` drew in this frame once more, all of it piece by piece: no layer is shown or made,
+    /// nothing hidden or off the screen is left out, and nothing that `Draw` remembers from frame to frame
+    /// changes. What it draws is the frame as it ought to look, to check `Draw`'s against.
+    static void DrawAfresh(Painter& painter, const std::function<void(Painter&)>& drawUnder = {});
 
     /// The topmost widget that stops the pointer at a point of the canvas, or null.
     static Widget* HitTest(Vec2 point);
@@ -45,8 +55,10 @@ private:
     static void NoteOpaque(const Widget& widget, const Brush& brush, int order);
     /// The part of the screen that what lies under the interface shows in, if any.
     static std::optional<Rect> UnderShown();
-    static void Draw(Widget& widget, Brush brush, bool intoLayer);
-    static void DrawPieces(Widget& widget, const Brush& brush, bool intoLayer);
+    /// Where pieces are drawn: on the screen, into a layer, or on the screen afresh.
+    enum class Pass { screen, layer, afresh };
+    static void Draw(Widget& widget, Brush brush, Pass pass);
+    static void DrawPieces(Widget& widget, const Brush& brush, Pass pass);
     static void DrawLayer(Widget& widget, const Brush& brush);
     static Widget* HitTest(Widget& widget, Vec2 pointInParent, bool isHittable);
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <utility>
-
 #include "engine/ui/Widget.h"
 
 namespace redoubt {
@@ -15,7 +13,10 @@ public:
 
     float Value() const { return value_; }
     void SetValue(float share) {
-        if (std::exchange(value_, Clamp01(share)) != value_) MarkChanged();
+        const float value = Clamp01(share);
+        if (value == value_) return;
+        value_ = value;
+        MarkChanged();
     }
     void SetValue(float amount, float whole) { SetValue(whole > 0 ? amount / whole : 0); }
     void SetColor(Color color) {

@@ -20,6 +20,12 @@ const bool kRegistered = ComponentTypes::Register("box", AddBox<Flow::free>) &&
                          ComponentTypes::Register("column", AddBox<Flow::column>) &&
                          ComponentTypes::Register("grid", AddBox<Flow::grid>);
 
+/// Outlives every app, so that no widget is taken for one of an earlier app either.
+std::uint64_t NextIdentity() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 }  // namespace
 
 Widget::Widget(Flow defaultFlow)
@@ -32,7 +38,8 @@ Widget::Widget(Flow defaultFlow)
       radius_(Settings().Float("radius", 0)),
       strokeWidth_(Settings().Float("strokeWidth", 3)),
       lipHeight_(Settings().Float("lipHeight", 8)),
-      look_(Settings().Enum<Look>("look", Look::normal)) {
+      look_(Settings().Enum<Look>("look", Look::normal)),
+      identity_(NextIdentity()) {
     if (Settings().Has("bgEnd")) backgroundEnd_ = Settings().Colour("bgEnd");
     node.widget = this;
 }

@@ -118,13 +118,16 @@ private:
     struct Retained {
         /// Of all that drawing the widget and those inside it depends on, as of the last frame.
         std::uint64_t fingerprint = 0;
-        /// Whether that was the same in the frame before.
-        bool isStill = false;
+        /// The frame that last looked at it, and in how many frames before that, one after the other, it had
+        /// been the same.
+        std::uint64_t surveyed = 0;
+        int stillFor = 0;
         /// The places in drawing order of the widget and of the last one inside it.
         int first = 0, last = 0;
         /// What the widget and those inside it covered the last time they were drawn piece by piece, and what
-        /// the widget alone covered of that.
+        /// the widget alone covered of that; and the fingerprint that they had then, 0 if some were hidden.
         Tally drawn, own;
+        std::uint64_t drawnFingerprint = 0;
         /// Whether drawing them from a layer costs less than drawing the widget's pieces and, each in the way
         /// that costs it least, those inside it; and that least cost.
         bool prefersLayer = false;
@@ -151,6 +154,8 @@ private:
     Look look_;
     Vec2 size_{0, 0};
     Measures measures_;
+    /// Tells this widget from every other of the run, one made where another was destroyed included.
+    const std::uint64_t identity_;
     std::uint64_t changes_ = 0;
     Retained retained_;
 };

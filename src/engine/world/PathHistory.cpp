@@ -5,9 +5,12 @@
 namespace redoubt {
 
 void PathHistory::Note(double time, Vec2 point, float seconds) {
-    // The latest sighting is replaced until it is far enough from the one before to be worth keeping.
+    // The latest sighting is replaced until it is far enough from the one before to be worth keeping, and
+    // always by one of the same moment, so that drawing a frame again draws the same.
     const double spacing = seconds / static_cast<double>(sightings_.size() - 2);
-    const bool keepLatest = count_ < 2 || sightings_[0].time - sightings_[1].time >= spacing;
+    const bool keepLatest =
+        count_ == 0 ||
+        (sightings_[0].time < time && (count_ < 2 || sightings_[0].time - sightings_[1].time >= spacing));
     if (keepLatest) {
         count_ = std::min(count_ + 1, sightings_.size());
         std::shift_right(sightings_.begin(), sightings_.begin() + count_, 1);
