@@ -186,6 +186,20 @@ TEST_F(PainterTest, ALargePictureShowsAStandInUntilItIsRasterisedSaveInTheFirstF
     EXPECT_GT(meanGreen(finished), 10);
 }
 
+TEST_F(PainterTest, APictureShownPixelForPixelLeavesTheSameOneStretchedBeforeItSmooth) {
+    // Both come from one texture, which the first samples smoothly and the second at the nearest texel.
+    const Picture backdrop = Picture::Named("worlds/backdrop_menu");
+    const auto stretched = [&](Painter& painter) { painter.Draw(backdrop, {{0, 0}, {220, 90}}, {}); };
+    const Bitmap alone = Frame(stretched);
+    const Bitmap withSharpOne = Frame([&](Painter& painter) {
+        stretched(painter);
+        painter.Draw(backdrop, {{0, 100}, {220, 220}}, {});
+    });
+    EXPECT_EQ(std::memcmp(alone.pixels.data(), withSharpOne.pixels.data(), 90 * kSide * sizeof(Pixel)), 0)
+        << "the stretched picture was drawn as sharp as the one after it";
+    EXPECT_FALSE(Same(alone, withSharpOne)) << "the picture pixel for pixel was left out";
+}
+
 TEST_F(PainterTest, ShapesTextAndSmallPicturesShareADrawCall) {
     Frame([](Painter& painter) {
         painter.Fill({{0, 0}, {100, 40}}, 8, kRed, kRed);

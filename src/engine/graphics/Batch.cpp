@@ -35,11 +35,12 @@ Batch::Batch(SDL_Renderer& renderer) : renderer_(renderer) {
     }
 }
 
-void Batch::Use(SDL_Texture* texture, bool opaque) {
-    if (texture == texture_ && opaque == opaque_) return;
+void Batch::Use(SDL_Texture* texture, bool opaque, bool sharp) {
+    if (texture == texture_ && opaque == opaque_ && sharp == sharp_) return;
     Flush();
     texture_ = texture;
     opaque_ = opaque;
+    sharp_ = sharp;
 }
 
 void Batch::SetClip(std::optional<Rect> pixels) {
@@ -91,7 +92,7 @@ void Batch::Flush() {
             if (clip) clip->min -= targetPixels_.min;
         }
         // The call borrows the vectors, which keep their memory for the next one.
-        DrawnBatch call{texture_, opaque_, clip, std::move(vertices_), std::move(indices_)};
+        DrawnBatch call{texture_, opaque_, sharp_, clip, std::move(vertices_), std::move(indices_)};
         Send(call);
         if (recording_) recording_->push_back(call);
         vertices_ = std::move(call.vertices);
@@ -113,6 +114,7 @@ void Batch::Send(const DrawnBatch& call) {
     const SDL_BlendMode blend = call.opaque ? SDL_BLENDMODE_NONE : Premultiplied();
     call.texture ? SDL_SetTextureBlendMode(call.texture, blend)
                  : SDL_SetRenderDrawBlendMode(&renderer_, blend);
+    if (call.texture) Sample(*call.texture, call.sharp);
 
     const Vertex& first = call.vertices.front();
     const int triangles = static_cast<int>(call.indices.size() / 3);
@@ -124,6 +126,15 @@ void Batch::Send(const DrawnBatch& call) {
     cost_.triangles += triangles;
     unsubmitted_ += triangles;
     if (unsubmitted_ >= kTrianglesPerSubmission) Submit();
+}
+
+void Batch::Sample(SDL_Texture& texture, bool sharp) {
+    const SDL_ScaleMode mode = sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode current = SDL_ScaleModeLinear;
+    if (SDL_GetTextureScaleMode(&texture, &current) == 0 && current == mode) return;
+    // The renderer sets the mode at once, and the calls it still holds would be drawn with it too.
+    SDL_RenderFlush(&renderer_);
+    SDL_SetTextureScaleMode(&texture, mode);
 }
 
 void Batch::Submit() {

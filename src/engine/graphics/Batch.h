@@ -14,6 +14,8 @@ namespace redoubt {
 struct DrawnBatch {
     SDL_Texture* texture;
     bool opaque;
+    /// Sampled at the nearest texel, for a texture shown pixel for pixel.
+    bool sharp;
     std::optional<Rect> clip;
     std::vector<Vertex> vertices;
     std::vector<int> indices;
@@ -27,8 +29,9 @@ class Batch {
 public:
     explicit Batch(SDL_Renderer& renderer);
 
-    /// What the next triangles are drawn with. No texture means plain colour; `opaque` ones skip blending.
-    void Use(SDL_Texture* texture, bool opaque = false);
+    /// What the next triangles are drawn with. No texture means plain colour; `opaque` ones skip blending;
+    /// `sharp` ones show the texture pixel for pixel, and sample the nearest texel rather than smoothing.
+    void Use(SDL_Texture* texture, bool opaque = false, bool sharp = false);
     /// In pixels of the screen, wherever the triangles go.
     void SetClip(std::optional<Rect> pixels);
     /// Sends the next triangles to a texture that shows that rectangle of the screen; null sends them to the
@@ -73,12 +76,15 @@ private:
     }
     void CountTriangle(Vec2 a, Vec2 b, Vec2 c);
     void Send(const DrawnBatch& call);
+    /// Has the texture sampled at the nearest texel, or smoothly.
+    void Sample(SDL_Texture& texture, bool sharp);
     /// Sends the renderer's queue on to the graphics driver, and asks it to start drawing.
     void Submit();
 
     SDL_Renderer& renderer_;
     SDL_Texture* texture_ = nullptr;
     bool opaque_ = false;
+    bool sharp_ = false;
     std::optional<Rect> clip_;
     SDL_Texture* target_ = nullptr;
     /// Where the target lies on the screen, when it isn't the screen.

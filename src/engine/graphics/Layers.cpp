@@ -95,7 +95,7 @@ void Layers::End(LayerId layer, std::vector<std::uint64_t> scales) {
 const std::vector<std::uint64_t>& Layers::Show(LayerId layer) {
     Kept& kept = layers_.at(layer);
     kept.lastFrame = frame_;
-    batch_.Use(kept.target.texture.get());
+    batch_.Use(kept.target.texture.get(), /*opaque=*/false, /*sharp=*/true);
     const int first = batch_.NextVertex();
     const Vec2 texel = 1.0f / Vec2(kept.target.capacity);
     for (const float y : {0.0f, kept.pixels.size.y}) {

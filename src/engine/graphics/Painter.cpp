@@ -28,6 +28,16 @@ struct LayerUnderWay {
     int softenedBefore;
 };
 
+/// Whether the place shows each pixel of a patch on one whole pixel of the target, where sampling the
+/// nearest texel shows just what smooth sampling would, for less work.
+bool IsPixelForPixel(const Affine& place) {
+    // Off by less than a five-hundredth of a texel across the widest picture: less than a level.
+    constexpr float kScaleOff = 1.0f / (1 << 20), kPlaceOff = 1.0f / 1024;
+    const Vec2 offset = glm::abs(place.origin - glm::round(place.origin));
+    return std::abs(place.x.x - 1) < kScaleOff && std::abs(place.y.y - 1) < kScaleOff && place.x.y == 0 &&
+           place.y.x == 0 && offset.x < kPlaceOff && offset.y < kPlaceOff;
+}
+
 }  // namespace
 
 struct Painter::State {
@@ -57,7 +67,8 @@ struct Painter::State {
     /// Draws a patch whose pixels `place` maps to those of the target.
     void Stamp(const Patch& patch, const Affine& place, Pixel ink) {
         if (!patch.texture) return;
-        batch.Use(patch.texture, patch.opaque && ink.a == 255);
+        const bool opaque = patch.opaque && ink.a == 255;
+        batch.Use(patch.texture, opaque, opaque && IsPixelForPixel(place));
         const int first = batch.NextVertex();
         // Reaching into the transparent border smooths the edges of a picture that is turned.
         const float margin = patch.opaque ? 0 : 0.5f;
