@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <random>
 
 #include "engine/graphics/Clipper.h"
 
@@ -64,6 +66,40 @@ TEST(ClipperTest, ACutCornerTakesTheColourAlongTheEdgeAtThatPoint) {
         EXPECT_NEAR(vertex.color.r, 100, 1);
         EXPECT_NEAR(vertex.color.a, 128, 1);
         EXPECT_NEAR(vertex.uv.x, 0.5f, 1e-3);
+    }
+}
+
+/// The corners of what is kept of the triangle that lie on the line through `a` and `b`.
+std::vector<Vec2> CornersOnLine(std::vector<Vertex> vertices, std::vector<int> indices, Vec2 a, Vec2 b) {
+    Clipper().Clip(kBounds, vertices, indices);
+    std::vector<Vec2> on;
+    const Vec2 along = glm::normalize(b - a);
+    for (const int index : indices) {
+        const Vec2 offset = vertices[index].position - a;
+        if (std::abs(offset.x * along.y - offset.y * along.x) < 1e-2f) on.push_back(vertices[index].position);
+    }
+    std::ranges::sort(on, {}, [](Vec2 point) { return std::pair(point.x, point.y); });
+    on.erase(std::ranges::unique(on).begin(), on.end());
+    return on;
+}
+
+TEST(ClipperTest, TwoTrianglesThatShareASideAreCutAtTheSamePointsOfIt) {
+    // Were they cut at points a rounding apart, the pixels in the sliver between would be covered twice, or
+    // not at all: a faint shape drawn across the edge of the bounds would show a lone brighter pixel.
+    std::mt19937 chance(7);
+    const auto coordinate = [&chance](float low, float high) {
+        return low + (high - low) * static_cast<float>(chance() % 100'000) / 100'000;
+    };
+    for (int quad = 0; quad < 500; ++quad) {
+        std::vector<Vertex> vertices;
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vec2 at{coordinate(-300, 400), coordinate(-300, 350)};
+            vertices.push_back({at, {200, 100, 0, 60}, at / 100.0f});
+        }
+        const Vec2 b = vertices[1].position, c = vertices[2].position;
+        // The shared side runs from b to c in one and from c to b in the other, as in a drawn square.
+        EXPECT_EQ(CornersOnLine(vertices, {0, 1, 2}, b, c), CornersOnLine(vertices, {2, 1, 3}, b, c))
+            << "quad " << quad;
     }
 }
 

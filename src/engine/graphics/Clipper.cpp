@@ -36,6 +36,18 @@ struct Edge {
     float Beyond(const Vertex& vertex) const { return sign * (vertex.position[axis] - limit); }
 };
 
+/// Where the side from one corner to the other crosses the edge. Two triangles that share a side walk it
+/// in opposite directions; working it out from the same end for both puts their cuts on the very same
+/// point, where rounding would otherwise leave a sliver that both of them cover, or neither.
+Vertex Crossing(const Vertex& from, const Vertex& to, const Edge& edge) {
+    const bool isBackwards =
+        std::pair(to.position.x, to.position.y) < std::pair(from.position.x, from.position.y);
+    const Vertex& start = isBackwards ? to : from;
+    const Vertex& end = isBackwards ? from : to;
+    const float startBeyond = edge.Beyond(start);
+    return Between(start, end, startBeyond / (startBeyond - edge.Beyond(end)));
+}
+
 }  // namespace
 
 void Clipper::Clip(const Rect& bounds, std::vector<Vertex>& vertices, std::vector<int>& indices) {
@@ -77,7 +89,7 @@ void Clipper::Cut(const Rect& bounds, Polygon& polygon) {
             const float fromBeyond = edge.Beyond(from), toBeyond = edge.Beyond(to);
             if (fromBeyond <= 0) cut_.push_back(from);
             if ((fromBeyond <= 0) != (toBeyond <= 0)) {
-                cut_.push_back(Between(from, to, fromBeyond / (fromBeyond - toBeyond)));
+                cut_.push_back(Crossing(from, to, edge));
             }
         }
         std::swap(polygon, cut_);
