@@ -4,6 +4,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/world/Camera.h"
 #include "framework/scenes/LoadSceneManager.h"
 #include "framework/time/TimeGame.h"
 #include "menu/shop/BasePack.h"
@@ -71,6 +72,34 @@ TEST_F(BattleScreenTest, FloatingNumbersPassBesideTheTowersHealthFigures) {
             for (const Node* number : InUse(PoolTag::TEXT_POP)) {
                 const Rect box = number->Find("txt_pop")->As<WorldText>().Box();
                 ASSERT_FALSE(box.Overlaps(figures)) << "a number at " << box.min.x << ", " << box.min.y;
+            }
+        }
+    }
+}
+
+TEST_F(BattleScreenTest, FloatingNumbersAtTheEdgeOfTheScreenAreNotCutOff) {
+    StartQuietBattle();
+    game.Wait(GameDriver::kFrame);
+    const Rect view = Camera::Main()->View();
+    // At each side and corner, just inside the screen and just outside it.
+    std::vector<Vec2> hits;
+    for (const float x : {-0.51f, -0.49f, 0.0f, 0.49f, 0.51f})
+        for (const float y : {-0.51f, -0.49f, 0.0f, 0.49f, 0.51f})
+            if (x != 0 || y != 0) hits.push_back(view.Centre() + Vec2{x * view.size.x, y * view.size.y});
+
+    for (const auto kind : {DamageText::Kind::plain, DamageText::Kind::critical, DamageText::Kind::hurt}) {
+        for (const Vec2 hit : hits) {
+            DamageText::ShowAmount(1234567, hit, kind);
+            while (!InUse(PoolTag::TEXT_POP).empty()) {
+                game.Wait(GameDriver::kFrame);
+                Animator::PoseForDrawing();
+                for (const Node* number : InUse(PoolTag::TEXT_POP)) {
+                    const Rect box = number->Find("txt_pop")->As<WorldText>().Box();
+                    const float slack = box.size.y / 100;
+                    ASSERT_TRUE(box.min.x >= view.min.x - slack && box.Max().x <= view.Max().x + slack &&
+                                box.min.y >= view.min.y - slack && box.Max().y <= view.Max().y + slack)
+                        << "a hit at " << hit.x << ", " << hit.y;
+                }
             }
         }
     }

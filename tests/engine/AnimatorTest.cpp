@@ -46,6 +46,17 @@ TEST_F(AnimatorTest, AnInterruptingStateGoesOnFromWhereTheNodeIs) {
     EXPECT_EQ(door.CurrentState(), "Close");
 }
 
+TEST_F(AnimatorTest, AClipsExtentTakesInWhereAnEaseOvershootsItsKeys) {
+    ClipSet::Define("pop", R"({"Pop": {"seconds": 1, "ease": "Linear",
+        "tracks": {"scale": [[0, 0.5], [0.5, 1, "OutBack"]], "x": [[0, 2], [1, -1]]}}})");
+    const Clip& pop = ClipSet::Named("pop").Require("Pop");
+    const auto [least, most] = pop.Extent(NodeProperty::scale, 1);
+    EXPECT_EQ(least, 0.5f);
+    EXPECT_GT(most, 1.04f);
+    EXPECT_EQ(pop.Extent(NodeProperty::x, 0), std::pair(-1.0f, 2.0f));
+    EXPECT_EQ(pop.Extent(NodeProperty::y, 7), std::pair(7.0f, 7.0f));
+}
+
 TEST_F(AnimatorTest, FollowsItsClockAndItsSpeed) {
     Animator& door = Door(R"(rest="Close" play="Open")");
     Time::SetScale(0);

@@ -4,6 +4,7 @@
 #include "battle/tower/TowerCtrl.h"
 #include "engine/core/Random.h"
 #include "engine/layout/ComponentTypes.h"
+#include "engine/world/Camera.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/helpers/Extensions.h"
 
@@ -42,18 +43,37 @@ void DamageText::Wear(Kind kind) {
     if (kind == Kind::critical) AudioManager::PlaySoundStatic("critical");
     node.position += Random::Looks().InsideUnitCircle() * style.scatter * node.scale;
     if (const TowerCtrl* tower = TowerCtrl::instance()) StepAside(tower->healthFigures.Box(), style);
+    if (const Camera* camera = Camera::Main()) KeepInView(camera->View(), style);
+}
+
+Vec2 DamageText::GrownSize(const Style& style) const {
+    return txt_pop.Size() * std::max(style.growth.second, 1.0f) * node.scale;
+}
+
+Rect DamageText::Way(const Style& style) const {
+    const Vec2 size = GrownSize(style);
+    const float low = lift_ + style.rise.first, high = lift_ + style.rise.second;
+    const Vec2 start = node.position + Vec2{0, low * node.scale.y};
+    return {start - size / 2.0f, Vec2{size.x, (high - low) * node.scale.y + size.y}};
 }
 
 void DamageText::StepAside(const Rect& figures, const Style& style) {
-    // The whole way up, at the largest that the text grows to.
-    const Vec2 size = txt_pop.Size() * std::max(style.growth.second, 1.0f) * node.scale;
-    const float low = lift_ + style.rise.first, high = lift_ + style.rise.second;
-    const Vec2 start = node.position + Vec2{0, low * node.scale.y};
-    const Rect way{start - size / 2.0f, Vec2{size.x, (high - low) * node.scale.y + size.y}};
-    if (!way.Overlaps(figures)) return;
+    if (!Way(style).Overlaps(figures)) return;
+    const Vec2 size = GrownSize(style);
     const float gap = size.y / 4;
     node.position.x = node.position.x < figures.Centre().x ? figures.min.x - size.x / 2 - gap
                                                            : figures.Max().x + size.x / 2 + gap;
+}
+
+void DamageText::KeepInView(const Rect& view, const Style& style) {
+    const Rect way = Way(style);
+    const auto inside = [](float from, float length, float low, float high) {
+        // A way longer than the view is left where it is, rather than pushed off at the other side.
+        if (length > high - low) return 0.0f;
+        return std::max(low - from, 0.0f) - std::max(from + length - high, 0.0f);
+    };
+    node.position.x += inside(way.min.x, way.size.x, view.min.x, view.Max().x);
+    node.position.y += inside(way.min.y, way.size.y, view.min.y, view.Max().y);
 }
 
 }  // namespace redoubt

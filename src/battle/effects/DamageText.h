@@ -29,8 +29,14 @@ private:
     };
 
     void Wear(Kind kind);
+    /// The text's size at the largest that it grows to.
+    Vec2 GrownSize(const Style& style) const;
+    /// The whole way up, at that size.
+    Rect Way(const Style& style) const;
     /// Moves it to the side when its way up would cross the tower's health figures, which must stay legible.
     void StepAside(const Rect& figures, const Style& style);
+    /// Moves it in where a hit at the edge of the screen would cut it off.
+    void KeepInView(const Rect& view, const Style& style);
 
     WorldText& txt_pop = Find<WorldText>("txt_pop");
     Animator& anim = Find<Animator>("txt_pop");

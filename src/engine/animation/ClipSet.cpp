@@ -114,10 +114,15 @@ std::pair<float, float> Clip::Extent(NodeProperty property, float none) const {
     std::optional<std::pair<float, float>> extent;
     for (const Track& track : tracks) {
         if (track.property != property) continue;
-        for (const Track::Key& key : track.keys) {
-            if (!extent) extent.emplace(key.value, key.value);
-            extent = std::pair{std::min(extent->first, key.value), std::max(extent->second, key.value)};
-        }
+        const auto take = [&](float value) {
+            if (!extent) extent.emplace(value, value);
+            extent = std::pair{std::min(extent->first, value), std::max(extent->second, value)};
+        };
+        for (const Track::Key& key : track.keys) take(key.value);
+        // An ease that overshoots goes past its keys between them.
+        constexpr int kSamples = 128;
+        for (int sample = 0; sample <= kSamples && !track.keys.empty(); ++sample)
+            take(track.At(seconds * static_cast<float>(sample) / kSamples, track.keys.front().value));
     }
     return extent.value_or(std::pair{none, none});
 }

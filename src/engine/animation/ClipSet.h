@@ -38,7 +38,8 @@ struct Clip {
     std::vector<Event> events;
     std::vector<Transition> transitions;
 
-    /// The least and the most that the clip's keys give a property; `none` for both when no track sets it.
+    /// The least and the most that the clip gives a property over its time, eases that overshoot included;
+    /// `none` for both when no track sets it.
     std::pair<float, float> Extent(NodeProperty property, float none) const;
 };
 
