@@ -81,24 +81,35 @@ TEST_F(BattleScreenTest, FloatingNumbersAtTheEdgeOfTheScreenAreNotCutOff) {
     StartQuietBattle();
     game.Wait(GameDriver::kFrame);
     const Rect view = Camera::Main()->View();
-    // At each side and corner, just inside the screen and just outside it.
-    std::vector<Vec2> hits;
+    const auto wholeInView = [&](const Rect& box) {
+        const float slack = box.size.y / 100;
+        return box.min.x >= view.min.x - slack && box.Max().x <= view.Max().x + slack &&
+               box.min.y >= view.min.y - slack && box.Max().y <= view.Max().y + slack;
+    };
+    // At each side and corner, just inside the screen, where the whole number must show, and just outside it,
+    // where it may show whole or not at all; and far outside, where nothing shows.
+    struct Hit {
+        Vec2 at;
+        bool onScreen;
+    };
+    std::vector<Hit> hits;
     for (const float x : {-0.51f, -0.49f, 0.0f, 0.49f, 0.51f})
         for (const float y : {-0.51f, -0.49f, 0.0f, 0.49f, 0.51f})
-            if (x != 0 || y != 0) hits.push_back(view.Centre() + Vec2{x * view.size.x, y * view.size.y});
+            if (x != 0 || y != 0)
+                hits.push_back({view.Centre() + Vec2{x * view.size.x, y * view.size.y},
+                                std::abs(x) < 0.5f && std::abs(y) < 0.5f});
+    hits.push_back({view.Centre() + Vec2{view.size.x, 0}, false});
 
     for (const auto kind : {DamageText::Kind::plain, DamageText::Kind::critical, DamageText::Kind::hurt}) {
-        for (const Vec2 hit : hits) {
-            DamageText::ShowAmount(1234567, hit, kind);
+        for (const Hit& hit : hits) {
+            DamageText::ShowAmount(1234567, hit.at, kind);
             while (!InUse(PoolTag::TEXT_POP).empty()) {
                 game.Wait(GameDriver::kFrame);
                 Animator::PoseForDrawing();
                 for (const Node* number : InUse(PoolTag::TEXT_POP)) {
                     const Rect box = number->Find("txt_pop")->As<WorldText>().Box();
-                    const float slack = box.size.y / 100;
-                    ASSERT_TRUE(box.min.x >= view.min.x - slack && box.Max().x <= view.Max().x + slack &&
-                                box.min.y >= view.min.y - slack && box.Max().y <= view.Max().y + slack)
-                        << "a hit at " << hit.x << ", " << hit.y;
+                    ASSERT_TRUE(wholeInView(box) || (!hit.onScreen && !box.Overlaps(view)))
+                        << "a hit at " << hit.at.x << ", " << hit.at.y;
                 }
             }
         }

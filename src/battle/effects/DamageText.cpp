@@ -41,9 +41,10 @@ void DamageText::Wear(Kind kind) {
     txt_pop.color = style.color;
     anim.Play(style.state);
     if (kind == Kind::critical) AudioManager::PlaySoundStatic("critical");
+    const Vec2 hit = node.position;
     node.position += Random::Looks().InsideUnitCircle() * style.scatter * node.scale;
     if (const TowerCtrl* tower = TowerCtrl::instance()) StepAside(tower->healthFigures.Box(), style);
-    if (const Camera* camera = Camera::Main()) KeepInView(camera->View(), style);
+    if (const Camera* camera = Camera::Main()) KeepInView(camera->View(), hit, style);
 }
 
 Vec2 DamageText::GrownSize(const Style& style) const {
@@ -65,8 +66,10 @@ void DamageText::StepAside(const Rect& figures, const Style& style) {
                                                            : figures.Max().x + size.x / 2 + gap;
 }
 
-void DamageText::KeepInView(const Rect& view, const Style& style) {
+void DamageText::KeepInView(const Rect& view, Vec2 hit, const Style& style) {
+    // A hit that the screen does not show, and whose number it would not show either, is left where it is.
     const Rect way = Way(style);
+    if (!view.Contains(hit) && !way.Overlaps(view)) return;
     const auto inside = [](float from, float length, float low, float high) {
         // A way longer than the view is left where it is, rather than pushed off at the other side.
         if (length > high - low) return 0.0f;

@@ -35,8 +35,8 @@ private:
     Rect Way(const Style& style) const;
     /// Moves it to the side when its way up would cross the tower's health figures, which must stay legible.
     void StepAside(const Rect& figures, const Style& style);
-    /// Moves it in where a hit at the edge of the screen would cut it off.
-    void KeepInView(const Rect& view, const Style& style);
+    /// Moves it in where the edge of the screen would cut it off.
+    void KeepInView(const Rect& view, Vec2 hit, const Style& style);
 
     WorldText& txt_pop = Find<WorldText>("txt_pop");
     Animator& anim = Find<Animator>("txt_pop");
