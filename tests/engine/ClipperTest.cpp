@@ -69,6 +69,20 @@ TEST(ClipperTest, ACutCornerTakesTheColourAlongTheEdgeAtThatPoint) {
     }
 }
 
+TEST(ClipperTest, APictureThatFillsTheBoundsExactlyIsLeftWhole) {
+    // Cut off where its corners lie on the edge, the square would be left with a long sliver along its
+    // diagonal, where the renderer samples the picture a few texels astray.
+    const std::vector<Vertex> square{{{0, 0}, {255, 255, 255, 255}, {0, 0}},
+                                     {{100, 0}, {255, 255, 255, 255}, {1, 0}},
+                                     {{0, 50}, {255, 255, 255, 255}, {0, 1}},
+                                     {{100, 50}, {255, 255, 255, 255}, {1, 1}}};
+    std::vector<Vertex> vertices = square;
+    std::vector<int> indices{0, 1, 2, 1, 3, 2};
+    Clipper().Clip(kBounds, vertices, indices);
+    EXPECT_EQ(vertices.size(), square.size());
+    EXPECT_EQ(indices, (std::vector<int>{0, 1, 2, 1, 3, 2}));
+}
+
 /// The corners of what is kept of the triangle that lie on the line through `a` and `b`.
 std::vector<Vec2> CornersOnLine(std::vector<Vertex> vertices, std::vector<int> indices, Vec2 a, Vec2 b) {
     Clipper().Clip(kBounds, vertices, indices);

@@ -6,7 +6,8 @@
 namespace redoubt {
 namespace {
 
-/// Corners that land exactly on the edge could round to just beyond it.
+/// Cuts are made this far inside the edge, since a corner worked out to land exactly on it could round to
+/// just beyond it.
 constexpr float kInset = 1.0f / 64;
 
 enum Side : std::uint8_t { kLeft = 1, kRight = 2, kAbove = 4, kBelow = 8 };
@@ -51,9 +52,11 @@ Vertex Crossing(const Vertex& from, const Vertex& to, const Edge& edge) {
 }  // namespace
 
 void Clipper::Clip(const Rect& bounds, std::vector<Vertex>& vertices, std::vector<int>& indices) {
-    const Rect inner{bounds.min + kInset, bounds.size - 2 * kInset};
+    // A corner on the edge is inside. Were it cut off, a picture that fills the bounds exactly would be cut
+    // into slivers along its diagonal, across which the renderer works out where to sample only roughly.
     sides_.resize(vertices.size());
-    for (std::size_t i = 0; i < vertices.size(); ++i) sides_[i] = SidesOf(vertices[i].position, inner);
+    for (std::size_t i = 0; i < vertices.size(); ++i) sides_[i] = SidesOf(vertices[i].position, bounds);
+    const Rect inner{bounds.min + kInset, bounds.size - 2 * kInset};
 
     kept_.clear();
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
