@@ -246,6 +246,15 @@ TEST_F(InterfaceDrawingTest, WhatLiesUnderIsDrawnOnlyBetweenTheOpaqueBandsThatCr
     EXPECT_THAT(frame.At(1, 270), IsColor(255, 0, 0));
 }
 
+TEST_F(InterfaceDrawingTest, WhatHangsOutOfAWidgetOffTheScreenShowsWhereItReachesIn) {
+    // A drop-down list under its button, which lies beyond the right edge, as on a page sliding in.
+    Build(R"(<canvas><box name="button" square="96" top="100" right="-300" bg="gold">
+        <column top="160" right="0" w="440" h="300" bg="panel"/></box></canvas>)");
+    EXPECT_EQ(CheckedFrame(), 0);
+    const Bitmap frame = Frame();
+    EXPECT_THAT(frame.At(265, 100), testing::Not(IsColor(0, 0, 0)));
+}
+
 TEST_F(InterfaceDrawingTest, AWidgetMadeWhereAnotherWasDestroyedIsDrawnAsItIs) {
     Build(R"(<canvas><box name="panel" w="800" h="300" bg="panel"/></canvas>)");
     Layout::Define("word", R"(<label name="word" w="600" h="120" size="64"/>)");

@@ -98,6 +98,12 @@ inline Rect Intersection(const Rect& a, const Rect& b) {
     return {min, {std::max(max.x - min.x, 0.0f), std::max(max.y - min.y, 0.0f)}};
 }
 
+/// The smallest rectangle that holds both.
+inline Rect Union(const Rect& a, const Rect& b) {
+    const Vec2 min = glm::min(a.min, b.min);
+    return {min, glm::max(a.Max(), b.Max()) - min};
+}
+
 /// A 2D affine map: where the two axes and the origin land.
 struct Affine {
     Vec2 x{1, 0};

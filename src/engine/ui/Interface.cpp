@@ -19,6 +19,12 @@ Rect Bounds(const Affine& transform, Vec2 size) {
     return Rect::Around(transform.origin, glm::abs(transform.x * size.x) + glm::abs(transform.y * size.y));
 }
 
+/// What a rectangle covers once mapped.
+Rect Bounds(const Affine& transform, const Rect& rect) {
+    const Vec2 size = glm::abs(transform.x * rect.size.x) + glm::abs(transform.y * rect.size.y);
+    return Rect::Around(transform * rect.Centre(), size);
+}
+
 /// How far a badge or a glow may reach out of a widget that is skipped for lying outside the clip.
 constexpr float kOverhang = 60;
 /// How far a layer reaches out of what was last drawn, in pixels: snapping to whole pixels moves the edges.
@@ -48,13 +54,6 @@ void TakeIn(const Widget& widget, Brush& brush) {
     brush.opacity *= widget.node.opacity;
     brush.transform = brush.transform * widget.node.LocalTransform();
     if (widget.CurrentLook() != Look::normal) brush.look = widget.CurrentLook();
-}
-
-/// Takes in the widget as `TakeIn` does; false when nothing of it shows.
-bool Enter(const Widget& widget, Brush& brush) {
-    TakeIn(widget, brush);
-    return brush.opacity > 0 &&
-           Bounds(brush.transform, widget.LocalRect().size + 2 * kOverhang).Overlaps(brush.clip);
 }
 
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
@@ -123,7 +122,20 @@ void Interface::UpdateLayout() {
     canvases.treeVersion = treeVersion;
     canvases.size = Screen::CanvasSize();
     Arranger::BeginPass();
-    for (Canvas* canvas : canvases.bottomUp) Arranger::Place(*canvas, {{0, 0}, canvases.size});
+    for (Canvas* canvas : canvases.bottomUp) {
+        Arranger::Place(*canvas, {{0, 0}, canvases.size});
+        MeasureReach(*canvas);
+    }
+}
+
+void Interface::MeasureReach(Widget& widget) {
+    Rect reach = widget.LocalRect();
+    widget.ForEachChild([&reach](Widget& child) {
+        MeasureReach(child);
+        const Rect shown = child.clips ? child.LocalRect() : child.reach_;
+        reach = Union(reach, Bounds(child.node.LocalTransform(), shown));
+    });
+    widget.reach_ = reach;
 }
 
 void Interface::Draw(Painter& painter, const std::function<void(Painter&)>& drawUnder) {
@@ -163,6 +175,12 @@ void Interface::DrawAfresh(Painter& painter, const std::function<void(Painter&)>
     const Brush screen{painter, Screen::CanvasToPixels(), Screen::Viewport()};
     for (Canvas* canvas : AppState<Canvases>().bottomUp) Draw(*canvas, screen, Pass::afresh);
     painter.SetNoting(true);
+}
+
+bool Interface::Enter(const Widget& widget, Brush& brush) {
+    TakeIn(widget, brush);
+    const Rect reach{widget.reach_.min - kOverhang, widget.reach_.size + 2 * kOverhang};
+    return brush.opacity > 0 && Bounds(brush.transform, reach).Overlaps(brush.clip);
 }
 
 std::uint64_t Interface::Survey(Widget& widget, Brush brush, int& order) {

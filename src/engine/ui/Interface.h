@@ -48,6 +48,10 @@ public:
     static std::vector<Widget*> ActiveWidgets();
 
 private:
+    /// Notes, after layout, what each widget and those inside it that don't clip cover.
+    static void MeasureReach(Widget& widget);
+    /// Takes in the widget's opacity, place and look; false when nothing of it shows, nor of those inside it.
+    static bool Enter(const Widget& widget, Brush& brush);
     /// Works out whether the widget and those inside it are as they were drawn in the last frame, and what
     /// hides what. Returns the widget's fingerprint.
     static std::uint64_t Survey(Widget& widget, Brush brush, int& order);

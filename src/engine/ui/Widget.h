@@ -153,6 +153,8 @@ private:
     float radius_, strokeWidth_, lipHeight_;
     Look look_;
     Vec2 size_{0, 0};
+    /// In its own space, as last laid out: what it covers, and those inside it that don't clip.
+    Rect reach_;
     Measures measures_;
     /// Tells this widget from every other of the run, one made where another was destroyed included.
     const std::uint64_t identity_;
