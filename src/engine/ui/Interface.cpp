@@ -15,10 +15,6 @@
 namespace redoubt {
 namespace {
 
-Rect Bounds(const Affine& transform, Vec2 size) {
-    return Rect::Around(transform.origin, glm::abs(transform.x * size.x) + glm::abs(transform.y * size.y));
-}
-
 /// What a rectangle covers once mapped.
 Rect Bounds(const Affine& transform, const Rect& rect) {
     const Vec2 size = glm::abs(transform.x * rect.size.x) + glm::abs(transform.y * rect.size.y);
@@ -179,8 +175,7 @@ void Interface::DrawAfresh(Painter& painter, const std::function<void(Painter&)>
 
 bool Interface::Enter(const Widget& widget, Brush& brush) {
     TakeIn(widget, brush);
-    const Rect reach{widget.reach_.min - kOverhang, widget.reach_.size + 2 * kOverhang};
-    return brush.opacity > 0 && Bounds(brush.transform, reach).Overlaps(brush.clip);
+    return brush.opacity > 0 && Bounds(brush.transform, Grown(widget.reach_, kOverhang)).Overlaps(brush.clip);
 }
 
 std::uint64_t Interface::Survey(Widget& widget, Brush brush, int& order) {
@@ -197,7 +192,7 @@ std::uint64_t Interface::Survey(Widget& widget, Brush brush, int& order) {
                                            (widget.clips ? 1 : 0));
         if (brush.opacity >= 1 && IsUpright(place)) NoteOpaque(widget, brush, retained.first);
 
-        if (widget.clips) brush.clip = Intersection(brush.clip, Bounds(place, widget.size_));
+        if (widget.clips) brush.clip = Intersection(brush.clip, Bounds(place, widget.LocalRect()));
         float piecesCost = CostOf(retained.own);
         widget.ForEachChild([&](Widget& child) {
             fingerprint = Mix(fingerprint, Survey(child, brush, order));
@@ -296,7 +291,7 @@ void Interface::DrawPieces(Widget& widget, const Brush& brush, Pass pass) {
 
     Brush inside = brush;
     if (widget.clips) {
-        inside.clip = Intersection(brush.clip, Bounds(brush.transform, widget.size_));
+        inside.clip = Intersection(brush.clip, Bounds(brush.transform, widget.LocalRect()));
         brush.painter.SetClip(inside.clip);
     }
     widget.ForEachChild([&inside, pass](Widget& child) { Draw(child, inside, pass); });
