@@ -186,6 +186,23 @@ TEST_F(PainterTest, ALargePictureShowsAStandInUntilItIsRasterisedSaveInTheFirstF
     EXPECT_GT(meanGreen(finished), 10);
 }
 
+TEST_F(PainterTest, APictureDrawnTwiceInAFrameShowsTheSameStandInBothTimes) {
+    const Picture planet = Picture::Named("worlds/planet_2");
+    Frame([&](Painter& painter) { painter.Draw(planet, {{0, 0}, {100, 100}}, {}); });
+
+    // Too large to be rasterised at once: the size drawn in the frame before stands in, and still does
+    // after the same picture is drawn small, and at once, in between.
+    Painter& painter = display.BeginFrame({0, 0, 0, 1});
+    const Rect large{{-150, -150}, {500, 500}};
+    painter.Draw(planet, large, {});
+    const Bitmap before = display.Capture();
+    painter.Draw(planet, {{0, 0}, {60, 60}}, {});
+    painter.Draw(planet, large, {});
+    const Bitmap after = display.Capture();
+    display.Present();
+    EXPECT_TRUE(Same(before, after));
+}
+
 TEST_F(PainterTest, APictureShownPixelForPixelLeavesTheSameOneStretchedBeforeItSmooth) {
     // Both come from one texture, which the first samples smoothly and the second at the nearest texel.
     const Picture backdrop = Picture::Named("worlds/backdrop_menu");

@@ -83,10 +83,12 @@ void Rasters::AwaitPictures() {
 
 void Rasters::TakeInFinished(bool wait) {
     jobs_.Collect([this](Key key, int length, const Bitmap& bitmap) { TakeIn(key, length, bitmap); }, wait);
+    for (const auto& [picture, length] : lengthsThisFrame_) lastLengths_[picture] = length;
+    lengthsThisFrame_.clear();
 }
 
 const Patch& Rasters::TakeIn(Key key, int length, const Bitmap& bitmap) {
-    lastLengths_[WithoutLength(key, length)] = length;
+    lengthsThisFrame_[WithoutLength(key, length)] = length;
     return cache_.Add(key, bitmap);
 }
 

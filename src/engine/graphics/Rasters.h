@@ -58,8 +58,10 @@ private:
     RasterJobs jobs_;
     bool isFirstFrame_ = true;
     int standInsShown_ = 0;
-    /// For each picture and silhouette, the length of the one rasterised last.
-    std::unordered_map<Key, int> lastLengths_;
+    /// For each picture and silhouette, the length of the one rasterised last before this frame, which
+    /// stands in for it; and those rasterised in this frame, for the next. A frame that draws the same
+    /// picture twice, the second time at a new size, draws the same stand-in for it both times.
+    std::unordered_map<Key, int> lastLengths_, lengthsThisFrame_;
 };
 
 }  // namespace redoubt
