@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <concepts>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -118,6 +119,10 @@ struct Affine {
 
     Vec2 Vector(Vec2 v) const { return x * v.x + y * v.y; }
     Vec2 operator*(Vec2 point) const { return origin + Vector(point); }
+    /// The upright rectangle that a rectangle covers once mapped.
+    Rect Cover(const Rect& rect) const {
+        return Rect::Around(*this * rect.Centre(), glm::abs(x * rect.size.x) + glm::abs(y * rect.size.y));
+    }
     Affine operator*(const Affine& inner) const {
         return {Vector(inner.x), Vector(inner.y), *this * inner.origin};
     }

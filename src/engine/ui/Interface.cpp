@@ -15,12 +15,6 @@
 namespace redoubt {
 namespace {
 
-/// What a rectangle covers once mapped.
-Rect Bounds(const Affine& transform, const Rect& rect) {
-    const Vec2 size = glm::abs(transform.x * rect.size.x) + glm::abs(transform.y * rect.size.y);
-    return Rect::Around(transform * rect.Centre(), size);
-}
-
 /// How far a badge or a glow may reach out of a widget that is skipped for lying outside the clip.
 constexpr float kOverhang = 60;
 /// How far a layer reaches out of what was last drawn, in pixels: snapping to whole pixels moves the edges.
@@ -129,7 +123,7 @@ void Interface::MeasureReach(Widget& widget) {
     widget.ForEachChild([&reach](Widget& child) {
         MeasureReach(child);
         const Rect shown = child.clips ? child.LocalRect() : child.reach_;
-        reach = Union(reach, Bounds(child.node.LocalTransform(), shown));
+        reach = Union(reach, child.node.LocalTransform().Cover(shown));
     });
     widget.reach_ = reach;
 }
@@ -175,7 +169,7 @@ void Interface::DrawAfresh(Painter& painter, const std::function<void(Painter&)>
 
 bool Interface::Enter(const Widget& widget, Brush& brush) {
     TakeIn(widget, brush);
-    return brush.opacity > 0 && Bounds(brush.transform, Grown(widget.reach_, kOverhang)).Overlaps(brush.clip);
+    return brush.opacity > 0 && brush.transform.Cover(Grown(widget.reach_, kOverhang)).Overlaps(brush.clip);
 }
 
 std::uint64_t Interface::Survey(Widget& widget, Brush brush, int& order) {
@@ -192,7 +186,7 @@ std::uint64_t Interface::Survey(Widget& widget, Brush brush, int& order) {
                                            (widget.clips ? 1 : 0));
         if (brush.opacity >= 1 && IsUpright(place)) NoteOpaque(widget, brush, retained.first);
 
-        if (widget.clips) brush.clip = Intersection(brush.clip, Bounds(place, widget.LocalRect()));
+        if (widget.clips) brush.clip = Intersection(brush.clip, place.Cover(widget.LocalRect()));
         float piecesCost = CostOf(retained.own);
         widget.ForEachChild([&](Widget& child) {
             fingerprint = Mix(fingerprint, Survey(child, brush, order));
@@ -291,7 +285,7 @@ void Interface::DrawPieces(Widget& widget, const Brush& brush, Pass pass) {
 
     Brush inside = brush;
     if (widget.clips) {
-        inside.clip = Intersection(brush.clip, Bounds(brush.transform, widget.LocalRect()));
+        inside.clip = Intersection(brush.clip, brush.transform.Cover(widget.LocalRect()));
         brush.painter.SetClip(inside.clip);
     }
     widget.ForEachChild([&inside, pass](Widget& child) { Draw(child, inside, pass); });

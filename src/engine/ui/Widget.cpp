@@ -55,10 +55,9 @@ Vec2 Widget::Centre() const {
 }
 
 Rect Widget::CanvasRect() const {
-    const Vec2 half = Size() / 2.0f;
-    const Affine transform = node.WorldTransform();
-    return Rect::Around(transform.origin,
-                        2.0f * (glm::abs(transform.x * half.x) + glm::abs(transform.y * half.y)));
+    // Lays out first, which may move the widget.
+    const Rect local = Rect::Around({0, 0}, Size());
+    return node.WorldTransform().Cover(local);
 }
 
 void Widget::SetCentre(Vec2 point) {
