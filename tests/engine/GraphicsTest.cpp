@@ -203,6 +203,24 @@ TEST_F(PainterTest, APictureDrawnTwiceInAFrameShowsTheSameStandInBothTimes) {
     EXPECT_TRUE(Same(before, after));
 }
 
+TEST_F(PainterTest, APictureThatHasJustChangedSizeIsDrawnAlikeEachTimeInTheFrame) {
+    const Picture gold = Picture::Named("currency/gold");
+    Frame([&](Painter& painter) { painter.Draw(gold, {{10.4f, 10.4f}, {23, 23}}, {}); });
+
+    // It grew to a size that the pictures of changing sizes share: what the first draw rasterises is the
+    // size that the second finds ready.
+    Painter& painter = display.BeginFrame({0, 0, 0, 1});
+    const auto drawn = [&] {
+        painter.Fill({{0, 0}, {kSide, kSide}}, 0, kGreen, kGreen);
+        painter.Draw(gold, {{10.4f, 10.4f}, {24, 24}}, {});
+        return display.Capture();
+    };
+    const Bitmap first = drawn();
+    const Bitmap second = drawn();
+    display.Present();
+    EXPECT_TRUE(Same(first, second));
+}
+
 TEST_F(PainterTest, APictureShownPixelForPixelLeavesTheSameOneStretchedBeforeItSmooth) {
     // Both come from one texture, which the first samples smoothly and the second at the nearest texel.
     const Picture backdrop = Picture::Named("worlds/backdrop_menu");

@@ -40,7 +40,9 @@ const Patch* Rasters::ExactPicture(const Picture& picture, int length) {
 
     const bool missedBefore = missing_.Repeats(picture.Fingerprint());
     const bool sameLength = missing_.Repeats(key);
-    return missedBefore && !sameLength ? nullptr : &Rasterised(picture, length, false);
+    // A size that the changing ones share is rasterised for them anyway, and so is kept exact too.
+    const bool keepsChanging = missedBefore && !sameLength && SharedSize(length, kLongestShared) != length;
+    return keepsChanging ? nullptr : &Rasterised(picture, length, false);
 }
 
 const Patch& Rasters::ScalablePicture(const Picture& picture, float length, bool silhouette) {
