@@ -235,6 +235,57 @@ TEST_F(PainterTest, APictureShownPixelForPixelLeavesTheSameOneStretchedBeforeItS
     EXPECT_FALSE(Same(alone, withSharpOne)) << "the picture pixel for pixel was left out";
 }
 
+TEST_F(PainterTest, AFrameIsClearedUnlessAnOpaquePictureCoversAllOfItFirst) {
+    // Large enough to have a texture of its own, which is opaque.
+    const Picture backdrop = Picture::Named("worlds/backdrop_menu");
+    const Rect over{{-60, -60}, {kSide + 120, kSide + 120}};
+    const Rect columnShort{over.min, over.size - Vec2{61, 0}};
+    const auto turned = [&](Painter& painter) {
+        painter.SetTransform(Affine::From(Vec2{kSide / 2}, 45, {1, 1}));
+        painter.Draw(backdrop, Rect::Around({0, 0}, Vec2{kSide + 20}), {});
+    };
+    struct Case {
+        std::string_view name;
+        std::function<void(Painter&)> draw;
+        /// A pixel that nothing covers, which the clear leaves black.
+        std::optional<glm::ivec2> cleared;
+    };
+    const std::vector<Case> cases{
+        {"nothing drawn", [](Painter&) {}, glm::ivec2{kSide / 2, kSide / 2}},
+        {"a column short", [&](Painter& painter) { painter.Draw(backdrop, columnShort, {}); },
+         glm::ivec2{kSide - 1, 9}},
+        {"clipped",
+         [&](Painter& painter) {
+             painter.SetClip(Rect{{0, 0}, {kSide, kSide - 4}});
+             painter.Draw(backdrop, over, {});
+         },
+         glm::ivec2{9, kSide - 2}},
+        {"turned", turned, glm::ivec2{0, 0}},
+        {"see-through",
+         [&](Painter& painter) {
+             painter.Draw(backdrop, over, {1, 1, 1, 0.5f});
+         },
+         std::nullopt},
+    };
+    Frame([&](Painter& painter) {
+        for (const Case& test : cases) test.draw(painter);
+        painter.AwaitPictures();
+    });
+
+    for (const Case& test : cases) {
+        // Both buffers of the screen hold red, whichever is drawn on next.
+        for (int frame = 0; frame < 2; ++frame)
+            Frame([](Painter& painter) { painter.Fill({{0, 0}, {kSide, kSide}}, 0, kRed, kRed); });
+        const Bitmap frame = Frame(test.draw);
+        int red = 0;
+        for (const Pixel pixel : frame.pixels) red += pixel.r > pixel.g + 40 && pixel.r > pixel.b + 40;
+        EXPECT_EQ(red, 0) << test.name;
+        if (const auto pixel = test.cleared) {
+            EXPECT_THAT(frame.At(pixel->x, pixel->y), IsColor(0, 0, 0)) << test.name;
+        }
+    }
+}
+
 TEST_F(PainterTest, ShapesTextAndSmallPicturesShareADrawCall) {
     Frame([](Painter& painter) {
         painter.Fill({{0, 0}, {100, 40}}, 8, kRed, kRed);

@@ -87,6 +87,10 @@ struct Rect {
     Vec2 Max() const { return min + size; }
     Vec2 Centre() const { return min + size / 2.0f; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x < Max().x && p.y < Max().y; }
+    /// Whether all of the other lies within this one.
+    bool Contains(const Rect& r) const {
+        return min.x <= r.min.x && min.y <= r.min.y && Max().x >= r.Max().x && Max().y >= r.Max().y;
+    }
     bool Overlaps(const Rect& r) const {
         return min.x < r.Max().x && r.min.x < Max().x && min.y < r.Max().y && r.min.y < Max().y;
     }

@@ -56,6 +56,35 @@ void Batch::SetTarget(SDL_Texture* texture, const Rect& pixels) {
     targetPixels_ = pixels;
 }
 
+void Batch::ClearScreen(Pixel color) {
+    Flush();
+    clearing_ = color;
+}
+
+void Batch::NoteOpaque(const Rect& pixels) {
+    if (!clearing_ || target_ || !indices_.empty()) return;
+    const Rect screen = ScreenPixels();
+    if (pixels.Contains(screen) && (!clip_ || clip_->Contains(screen))) clearing_.reset();
+}
+
+void Batch::Finish() {
+    Flush();
+    if (!target_) ClearIfDue();
+}
+
+void Batch::ClearIfDue() {
+    if (!clearing_) return;
+    SDL_SetRenderDrawColor(&renderer_, clearing_->r, clearing_->g, clearing_->b, clearing_->a);
+    SDL_RenderClear(&renderer_);
+    clearing_.reset();
+}
+
+Rect Batch::ScreenPixels() const {
+    glm::ivec2 screen{0, 0};
+    SDL_GetRendererOutputSize(&renderer_, &screen.x, &screen.y);
+    return {{0, 0}, Vec2(screen)};
+}
+
 void Batch::CountTriangle(Vec2 a, Vec2 b, Vec2 c) {
     const Vec2 along = b - a, across = c - a;
     tally_.area += std::abs(along.x * across.y - along.y * across.x) / 2;
@@ -80,9 +109,7 @@ void Batch::AddGrid(int first, int rows, int columns) {
 
 void Batch::Flush() {
     if (!indices_.empty()) {
-        glm::ivec2 screen{0, 0};
-        SDL_GetRendererOutputSize(&renderer_, &screen.x, &screen.y);
-        const Rect target = target_ ? targetPixels_ : Rect{{0, 0}, screen};
+        const Rect target = target_ ? targetPixels_ : ScreenPixels();
         clipper_.Clip(Within(clip_.value_or(target), target), vertices_, indices_);
     }
     if (!indices_.empty()) {
@@ -107,6 +134,7 @@ void Batch::Replay(const FrameRecording& recording) {
 }
 
 void Batch::Send(const DrawnBatch& call) {
+    if (!target_) ClearIfDue();
     const Rect area = call.clip.value_or(Rect{});
     const SDL_Rect clip{ToInt(area.min.x), ToInt(area.min.y), ToInt(area.size.x), ToInt(area.size.y)};
     SDL_RenderSetClipRect(&renderer_, call.clip ? &clip : nullptr);

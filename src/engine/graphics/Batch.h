@@ -49,6 +49,15 @@ public:
     void AddGrid(int first, int rows, int columns);
 
     void Flush();
+    /// Clears the screen with the colour before anything more is drawn on it, unless the first thing drawn
+    /// on it covers all of it.
+    void ClearScreen(Pixel color);
+    /// Says that an opaque rectangle, in pixels of the target, is about to be added: one that covers the
+    /// whole screen before anything else is drawn on it makes clearing it needless.
+    void NoteOpaque(const Rect& pixels);
+    /// Sends what has been gathered, and clears the screen if that is still to be done: before the screen is
+    /// read or shown.
+    void Finish();
     /// The calls to the renderer, and the triangles they drew, since the last time this was asked.
     FrameCost TakeCost();
 
@@ -76,6 +85,9 @@ private:
     }
     void CountTriangle(Vec2 a, Vec2 b, Vec2 c);
     void Send(const DrawnBatch& call);
+    Rect ScreenPixels() const;
+    /// Clears the screen, the target now, if it is still to be cleared.
+    void ClearIfDue();
     /// Has the texture sampled at the nearest texel, or smoothly.
     void Sample(SDL_Texture& texture, bool sharp);
     /// Sends the renderer's queue on to the graphics driver, and asks it to start drawing.
@@ -89,6 +101,8 @@ private:
     SDL_Texture* target_ = nullptr;
     /// Where the target lies on the screen, when it isn't the screen.
     Rect targetPixels_;
+    /// The colour that the screen is still to be cleared with.
+    std::optional<Pixel> clearing_;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     Clipper clipper_;

@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "engine/graphics/Pen.h"
 
 namespace redoubt {
 namespace {
@@ -105,9 +104,7 @@ bool Display::IsMinimised() const {
 }
 
 Painter& Display::BeginFrame(Color clear) {
-    const Pixel ink = Pen{}.Ink(clear);
-    SDL_SetRenderDrawColor(renderer_.get(), ink.r, ink.g, ink.b, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer_.get());
+    painter_.Clear(clear);
     return painter_;
 }
 

@@ -69,6 +69,7 @@ struct Painter::State {
         if (!patch.texture) return;
         const bool opaque = patch.opaque && ink.a == 255;
         batch.Use(patch.texture, opaque, opaque && IsPixelForPixel(place));
+        if (opaque && place.x.y == 0 && place.y.x == 0) batch.NoteOpaque(place.Cover({{0, 0}, patch.size}));
         const int first = batch.NextVertex();
         // Reaching into the transparent border smooths the edges of a picture that is turned.
         const float margin = patch.opaque ? 0 : 0.5f;
@@ -124,6 +125,13 @@ struct Painter::State {
 Painter::Painter(SDL_Renderer& renderer) : state_(std::make_unique<State>(renderer)) {}
 
 Painter::~Painter() = default;
+
+void Painter::Clear(Color color) {
+    Pixel ink = Pen{}.Ink(color);
+    // The screen keeps no transparency of its own.
+    ink.a = 255;
+    state_->batch.ClearScreen(ink);
+}
 
 void Painter::SetTransform(const Affine& toPixels) {
     state_->pen.toPixels = toPixels;
@@ -270,7 +278,7 @@ void Painter::KeepLayer(LayerId layer) {
 }
 
 void Painter::Flush() {
-    state_->batch.Flush();
+    state_->batch.Finish();
 }
 
 void Painter::Record(FrameRecording* into) {

@@ -34,6 +34,9 @@ public:
     explicit Painter(SDL_Renderer& renderer);
     ~Painter();
 
+    /// Clears the screen with the colour before anything more is drawn on it. An opaque picture that is the
+    /// first thing drawn on it and covers all of it spares the work.
+    void Clear(Color color);
     void SetTransform(const Affine& toPixels);
     /// In pixels of the target; nothing lifts the clip.
     void SetClip(std::optional<Rect> pixels);

@@ -62,11 +62,6 @@ bool IsUpright(const Affine& transform) {
     return transform.x.y == 0 && transform.y.x == 0 && transform.x.x > 0 && transform.y.y > 0;
 }
 
-bool Covers(const Rect& outer, const Rect& inner) {
-    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.Max().x >= inner.Max().x &&
-           outer.Max().y >= inner.Max().y;
-}
-
 Rect Grown(const Rect& rect, float margin) {
     return {rect.min - margin, rect.size + 2 * margin};
 }
@@ -220,7 +215,7 @@ void Interface::NoteOpaque(const Widget& widget, const Brush& brush, int order) 
     if (pixels.min.x > screen.min.x || pixels.Max().x < screen.Max().x) return;
 
     Canvases& canvases = AppState<Canvases>();
-    if (Covers(pixels, screen)) canvases.shownFrom = order;
+    if (pixels.Contains(screen)) canvases.shownFrom = order;
     canvases.bands.push_back(pixels);
 }
 
