@@ -125,6 +125,7 @@ void MainLoop::Run(Display& display, const std::function<bool(double)>& advance,
     const sigset_t signals = QuitSignals();
     pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
     auto frameStart = SteadyClock::now();
+    auto nextFrame = frameStart;
     bool isShown = false;
     for (double elapsed = Time::kLongestStep; PollEvents(display);) {
         Screen::SetPixelSize(display.PixelSize());
@@ -136,8 +137,12 @@ void MainLoop::Run(Display& display, const std::function<bool(double)>& advance,
             display.Present();
             if (!std::exchange(isShown, true)) LogFirstFrame();
         }
-        // Where presenting waits for the display, this has nothing left to wait for.
-        std::this_thread::sleep_until(frameStart + Duration(FrameSeconds(display) - kSnap / 2));
+        // Where presenting waits for the display, this has nothing left to wait for. Frames keep to a schedule,
+        // so that waking late from one sleep doesn't add to the next; after one more than a frame late, the
+        // schedule starts again.
+        const auto frame = std::chrono::duration_cast<SteadyClock::duration>(Duration(FrameSeconds(display)));
+        nextFrame = std::max(nextFrame + frame, SteadyClock::now() - frame);
+        std::this_thread::sleep_until(nextFrame);
         const auto now = SteadyClock::now();
         elapsed = Duration(now - std::exchange(frameStart, now)).count();
     }
