@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <optional>
 
 #include "bench/BareScene.h"
 #include "engine/graphics/Display.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kFrames = 600;
 constexpr int kWarmUpFrames = 60;
+constexpr int kTurns = 10;
 constexpr Vec2 kWindow{540, 960};
 
 /// Processor time, the renderer's threads included, in milliseconds.
@@ -24,59 +26,79 @@ double ProcessorMs() {
 }
 
 /// A window that does no more than copy the home screen's backdrop and 50 of its icons in every frame, as
-/// the game's own window is opened: the processor time of one frame, in milliseconds.
-double BareSdlFrame() {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    RequireSdl(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "reach a display");
-    double perFrame = 0;
-    {
-        SdlPointer<SDL_Window> window(
-            SDL_CreateWindow("bare", 0, 0, ToInt(kWindow.x), ToInt(kWindow.y), SDL_WINDOW_OPENGL));
-        SdlPointer<SDL_Renderer> renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
-        RequireSdl(renderer != nullptr, "draw with OpenGL");
-        BareScene scene(*renderer);
-        const auto frame = [&](int number) {
-            scene.Draw(number);
-            // As the game does offscreen: reading a pixel makes the driver finish the frame.
-            const SDL_Rect corner{0, 0, 1, 1};
-            Pixel pixel;
-            SDL_RenderReadPixels(renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
-            SDL_RenderPresent(renderer.get());
-        };
-        for (int i = 0; i < kWarmUpFrames; ++i) frame(i);
-        const double began = ProcessorMs();
-        for (int i = 0; i < kFrames; ++i) frame(i);
-        perFrame = (ProcessorMs() - began) / kFrames;
+/// the game's own window is opened.
+class BareWindow {
+public:
+    BareWindow() {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        RequireSdl(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "reach a display");
+        window_.reset(SDL_CreateWindow("bare", 0, 0, ToInt(kWindow.x), ToInt(kWindow.y), SDL_WINDOW_OPENGL));
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+        RequireSdl(renderer_ != nullptr, "draw with OpenGL");
+        scene_.emplace(*renderer_);
     }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return perFrame;
+    ~BareWindow() {
+        scene_.reset();
+        renderer_.reset();
+        window_.reset();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    BareWindow(const BareWindow&) = delete;
+    BareWindow& operator=(const BareWindow&) = delete;
+
+    void Frame() {
+        scene_->Draw(frame_++);
+        // As the game does offscreen: reading a pixel makes the driver finish the frame.
+        const SDL_Rect corner{0, 0, 1, 1};
+        Pixel pixel;
+        SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+        SDL_RenderPresent(renderer_.get());
+    }
+
+private:
+    SdlPointer<SDL_Window> window_;
+    SdlPointer<SDL_Renderer> renderer_;
+    std::optional<BareScene> scene_;
+    int frame_ = 0;
+};
+
+/// The processor time of one of that many frames, in milliseconds.
+template <class DrawFrame>
+double MsPerFrame(int frames, const DrawFrame& drawFrame) {
+    const double began = ProcessorMs();
+    for (int i = 0; i < frames; ++i) drawFrame();
+    return (ProcessorMs() - began) / frames;
 }
 
 /// The home screen as a player sees it, on a new player's save, at 540x960: the processor time of a whole
-/// frame, logic and drawing, beside that of the bare window above, measured in the same run.
+/// frame, logic and drawing, beside that of the bare window above. The two are measured in turns, so that
+/// whatever else the machine is doing weighs on both alike.
 void HomeScreenBesideBareSdl(benchmark::State& state) {
-    const double bare = BareSdlFrame();
-
     TempFolder folder;
     GameDriver game({folder.Path(), "", 1, DateTime::ParseIso("2027-03-01T10:00:00")}, kWindow);
     Saves::SkipTutorial();
     if (!GoHome(game)) return state.SkipWithError("the home screen is out of reach");
     // Long enough for what holds still to be given its layers.
     game.Watch(kWarmUpFrames + Interface::kStillFrames);
+    BareWindow bare;
+    for (int i = 0; i < kWarmUpFrames; ++i) bare.Frame();
 
-    double home = 0;
+    double home = 0, bareMs = 0;
     int layerTextures = 0;
     for (auto _ : state) {
-        const double began = ProcessorMs();
-        for (int i = 0; i < kFrames; ++i) {
-            game.Wait(GameDriver::kFrame);
-            layerTextures += game.Draw().layerTextures;
+        for (int turn = 0; turn < kTurns; ++turn) {
+            bareMs += MsPerFrame(kFrames / kTurns, [&] { bare.Frame(); }) / kTurns;
+            home += MsPerFrame(kFrames / kTurns,
+                               [&] {
+                                   game.Wait(GameDriver::kFrame);
+                                   layerTextures += game.Draw().layerTextures;
+                               }) /
+                    kTurns;
         }
-        home = (ProcessorMs() - began) / kFrames;
     }
     state.counters["home_cpu_ms"] = home;
-    state.counters["bare_cpu_ms"] = bare;
-    state.counters["home_over_bare"] = home / bare;
+    state.counters["bare_cpu_ms"] = bareMs;
+    state.counters["home_over_bare"] = home / bareMs;
     state.counters["draw_calls"] = game.Screen().LastFrame().drawCalls;
     state.counters["triangles"] = game.Screen().LastFrame().triangles;
     state.counters["layer_textures_per_s"] = layerTextures / (kFrames * GameDriver::kFrame);

@@ -137,9 +137,9 @@ void MainLoop::Run(Display& display, const std::function<bool(double)>& advance,
             display.Present();
             if (!std::exchange(isShown, true)) LogFirstFrame();
         }
-        // Where presenting waits for the display, this has nothing left to wait for. Frames keep to a schedule,
-        // so that waking late from one sleep doesn't add to the next; after one more than a frame late, the
-        // schedule starts again.
+        // Where presenting waits for the display, this has nothing left to wait for. Frames keep to a
+        // schedule, so that waking late from one sleep doesn't add to the next; after one more than a frame
+        // late, the schedule starts again.
         const auto frame = std::chrono::duration_cast<SteadyClock::duration>(Duration(FrameSeconds(display)));
         nextFrame = std::max(nextFrame + frame, SteadyClock::now() - frame);
         std::this_thread::sleep_until(nextFrame);
