@@ -122,6 +122,8 @@ struct Affine {
     }
 
     Vec2 Vector(Vec2 v) const { return x * v.x + y * v.y; }
+    /// Whether it only moves and stretches.
+    bool IsUpright() const { return x.y == 0 && y.x == 0 && x.x > 0 && y.y > 0; }
     Vec2 operator*(Vec2 point) const { return origin + Vector(point); }
     /// The upright rectangle that a rectangle covers once mapped.
     Rect Cover(const Rect& rect) const {

@@ -47,7 +47,7 @@ struct Painter::State {
     /// Whether to draw on whole pixels. A scale that the last frame didn't have is one that a tween is
     /// changing.
     bool Snaps() {
-        if (!snapping || !pen.IsUpright()) return false;
+        if (!snapping || !pen.toPixels.IsUpright()) return false;
         if (scales.Repeats(std::bit_cast<std::uint64_t>(pen.scale)) || isFirstFrame) return true;
         ++softened;
         return false;
@@ -69,7 +69,7 @@ struct Painter::State {
         if (!patch.texture) return;
         const bool opaque = patch.opaque && ink.a == 255;
         batch.Use(patch.texture, opaque, opaque && IsPixelForPixel(place));
-        if (opaque && place.x.y == 0 && place.y.x == 0) batch.NoteOpaque(place.Cover({{0, 0}, patch.size}));
+        if (opaque && place.IsUpright()) batch.NoteOpaque(place.Cover({{0, 0}, patch.size}));
         const int first = batch.NextVertex();
         // Reaching into the transparent border smooths the edges of a picture that is turned.
         const float margin = patch.opaque ? 0 : 0.5f;

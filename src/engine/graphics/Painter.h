@@ -94,7 +94,7 @@ public:
     /// Keeps the layer through this frame, though it isn't shown.
     void KeepLayer(LayerId layer);
 
-    /// Sends what has been drawn so far to the renderer.
+    /// Sends what has been drawn so far to the renderer, after the screen's clear if that is still due.
     void Flush();
     /// Keeps a copy of each call to the renderer from now on, until it is given null.
     void Record(FrameRecording* into);

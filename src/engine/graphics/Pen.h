@@ -15,10 +15,6 @@ struct Pen {
     Blend blend = Blend::normal;
 
     float MeanScale() const { return (scale.x + scale.y) / 2; }
-    /// Whether the transform only moves and stretches.
-    bool IsUpright() const {
-        return toPixels.x.y == 0 && toPixels.y.x == 0 && toPixels.x.x > 0 && toPixels.y.y > 0;
-    }
     /// Whether anything of that colour would show.
     bool Shows(Color color) const { return color.a > 0.002f && scale.x > 1e-4f && scale.y > 1e-4f; }
     /// Whether that colour hides what is behind it.

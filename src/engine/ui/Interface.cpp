@@ -58,10 +58,6 @@ std::uint64_t Mix(std::uint64_t hash, float first, Floats... rest) {
     return hash;
 }
 
-bool IsUpright(const Affine& transform) {
-    return transform.x.y == 0 && transform.y.x == 0 && transform.x.x > 0 && transform.y.y > 0;
-}
-
 Rect Grown(const Rect& rect, float margin) {
     return {rect.min - margin, rect.size + 2 * margin};
 }
@@ -179,7 +175,7 @@ std::uint64_t Interface::Survey(Widget& widget, Brush brush, int& order) {
                           brush.clip.size.x, brush.clip.size.y, widget.size_.x, widget.size_.y);
         fingerprint = Mix(fingerprint, widget.changes_ << 3 | static_cast<std::uint64_t>(brush.look) << 1 |
                                            (widget.clips ? 1 : 0));
-        if (brush.opacity >= 1 && IsUpright(place)) NoteOpaque(widget, brush, retained.first);
+        if (brush.opacity >= 1 && place.IsUpright()) NoteOpaque(widget, brush, retained.first);
 
         if (widget.clips) brush.clip = Intersection(brush.clip, place.Cover(widget.LocalRect()));
         float piecesCost = CostOf(retained.own);
