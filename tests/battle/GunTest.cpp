@@ -152,5 +152,44 @@ TEST_F(GunTest, EveryCopyOfARippleThatSplitsAtTheTowerIsShotDead) {
     }
 }
 
+// A nexus can pull an enemy into the tower, where it never walks again, and a Ripple can drop its copies
+// there: whatever put it there, and however small a copy it is, the gun kills an enemy that rests anywhere
+// inside the distance at which the others stop, the very centre included.
+TEST_F(GunTest, ItKillsAnEnemyOfEveryKindAndCopySizeRestingAnywhereInsideTheStopDistance) {
+    FixStat(attack_speed, 10);
+    // A Ripple's copies may land far out, each generation a unit beyond its parent.
+    FixStat(attack_range, 60);
+    struct Row {
+        PoolTag tag;
+        float scale = 1;
+    };
+    using enum PoolTag;
+    const Row rows[] = {{ENEMY0},
+                        {ENEMY1},
+                        {ENEMY2},
+                        {ENEMY3},
+                        {ENEMY_GUARDEN_0},
+                        {ENEMY_CRIMSON_0},
+                        {ENEMY_PHOTON_0},
+                        {BOSS0},
+                        {ENEMY_RIPPER_0},
+                        {ENEMY_RIPPER_0, 0.9f},
+                        {ENEMY_RIPPER_0, 0.81f},
+                        {ENEMY_RIPPER_0, 0.729f},
+                        {ENEMY_RIPPER_0, 0.6561f}};
+    constexpr int kSteps = 50;
+    for (const Row& row : rows) {
+        for (int step = 0; step <= kSteps; ++step) {
+            const float distance = static_cast<float>(step) / kSteps;
+            Tower().towerData.SetHpCurrent(100);
+            Place(Direction(step * 37.0f) * distance, 1, row.tag).node.SetScale(row.scale);
+            EXPECT_TRUE(game.WaitUntil([] { return Enemies().empty(); }, 10))
+                << EnumName(row.tag) << " of scale " << row.scale << " resting " << distance
+                << " from the tower";
+            while (!Enemies().empty()) Kill(*Enemies().front());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace redoubt

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/bullets/BulletCollided.h"
 #include "battle/pool/PoolCtrl.h"
 #include "battle/weapons/TowerUltimateWeapon.h"
@@ -159,6 +161,34 @@ TEST_F(WeaponsTest, NexusesComeInOppositePairsAndPullOnlyTheLiving) {
     EXPECT_EQ(enemy.node.position, away);
     game.Wait(0.5);
     EXPECT_TRUE(InUse(PoolTag::VOID_NEXUS).empty());
+}
+
+// A nexus sets out from the tower, and pulls the walkers that it catches there in toward its centre: after
+// two throws some are left deep inside the distance at which the others stop, behind the muzzle, where they
+// never walk again.
+TEST_F(WeaponsTest, WalkersThatANexusLeavesAtTheTowerAreShotDead) {
+    FixSheetStat(OwnTimed<SO_UW_PassiveDuration>(VOID_NEXUS).sizeBonus, 35);
+    FixStat(UpgraderID::attack_range, 160);
+    FixStat(UpgraderID::health, 1e6);
+    StartEmptyBattle();
+    game.Wait(1);
+    for (int i = 0; i < 30; ++i) {
+        EnemyCtrl& walker = Place(Direction(i * 47.0f) * (1.2f + 1.8f * (i % 10) / 9));
+        walker.data.DataInformation().spdMove = 1;
+    }
+    for (int activation = 0; activation < 2; ++activation) {
+        ASSERT_TRUE(game.WaitUntil([] { return Effects().isActiveVoidNexus; }, 3));
+        ASSERT_TRUE(game.WaitUntil([] { return !Effects().isActiveVoidNexus; }, 5));
+    }
+    Switch(VOID_NEXUS, false);
+    const auto deepInside = [](const EnemyCtrl* enemy) { return glm::length(enemy->node.position) < 0.1f; };
+    ASSERT_TRUE(std::ranges::any_of(Enemies(), deepInside)) << "the nexus left no enemy deep inside";
+
+    FixStat(UpgraderID::attack_damage, 1e6);
+    FixStat(UpgraderID::attack_speed, 10);
+    EXPECT_TRUE(game.WaitUntil([] { return Enemies().empty(); }, 30))
+        << std::ranges::count_if(Enemies(), deepInside) << " of the " << Enemies().size()
+        << " left are deep inside";
 }
 
 TEST_F(WeaponsTest, TheHighlightSpreadsAtMostFourBeamsAndCountsKillsInThem) {

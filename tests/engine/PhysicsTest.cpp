@@ -104,6 +104,24 @@ TEST_F(PhysicsTest, ABeamTurnsWithItsNodeAndWidensTowardItsEnd) {
     EXPECT_THAT(beam.Take(), ElementsAre("enter besideTip"));
 }
 
+TEST_F(PhysicsTest, ACircleSweptFromAPointTouchesWhatLiesOnItsWayForOneStepOfThatLife) {
+    ContactLog& shot = Add("shot", "<CircleCollider radius='0.1' touches='enemies'/>", {3, 0});
+    Enemy("onTheWay", {1.5f, 0});
+    Enemy("beside", {1.5f, 0.7f});
+    Enemy("behindTheStart", {-0.7f, 0});
+    shot.node.As<Collider>().SweepFrom({0, 0});
+    Engine::Step();
+    EXPECT_THAT(shot.Take(), ElementsAre("enter onTheWay"));
+    Engine::Step();
+    EXPECT_THAT(shot.Take(), ElementsAre("exit onTheWay"));
+
+    shot.node.As<Collider>().SweepFrom({0, 0});
+    shot.node.SetActive(false);
+    shot.node.SetActive(true);
+    Engine::Step();
+    EXPECT_THAT(shot.Take(), IsEmpty());
+}
+
 TEST_F(PhysicsTest, AColliderDestroyedWhileLiveIsFoundNoMore) {
     // A tree of its own, which nothing switches off before it goes, as when the app ends.
     auto loose = std::make_unique<Node>("loose", nullptr);

@@ -121,6 +121,10 @@ void TowerAttack::SetUpBullet(Vec2 direction, float multiPower, bool isBounce) {
     effects.isBounce = isBounce;
 
     Node& bullet = PoolCtrl::Take(PoolTag::BULLET0, muzzle).node;
+    // It leaves from the muzzle but hits what stands between it and the tower's centre too, whatever put an
+    // enemy there (a nexus's pull, a Ripple's split) and however small: that one never walks again, and as
+    // the nearest it would be aimed at by every shot.
+    bullet.As<Collider>().SweepFrom(node.WorldPosition());
     bullet.As<BulletCollided>().SetUp(damager(), effects);
     bullet.As<Object_Move>().SetDirectionMove(direction);
     PoolCtrl::instance()->Get(PoolTag::BULLET_HIT, muzzle, AngleOf(direction));

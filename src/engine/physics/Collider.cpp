@@ -30,8 +30,22 @@ void Collider::OnCreate() {
 
 void Collider::Refresh() {
     const bool live = on_ && IsEnabled();
-    if (live && !IsLive()) AppState<Physics>().Add(*this);
+    if (live && !IsLive()) {
+        sweptFrom_.reset();
+        AppState<Physics>().Add(*this);
+    }
     if (!live && IsLive()) AppState<Physics>().Remove(*this);
+}
+
+Shape Collider::ShapeForContacts() {
+    Shape shape = WorldShape();
+    // Swept back from where it stands, so that its centre is still its place.
+    if (sweptFrom_ && shape.IsCircle()) {
+        shape.axis = *sweptFrom_ - shape.centre;
+        shape.endRadius = shape.radius;
+    }
+    sweptFrom_.reset();
+    return shape;
 }
 
 Shape CircleCollider::WorldShape() const {

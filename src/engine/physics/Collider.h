@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     /// Tells apart the times that colliders have been live, such as two uses of one pooled object.
     std::uint32_t Life() const { return life_; }
     bool HasTag(std::string_view tag) const { return node.tag == tag; }
+    /// In the next step, the contacts of a circle that touches others also cover its way from that point in
+    /// the world to where it stands then, as though it had come from there. A new life starts without.
+    void SweepFrom(Vec2 worldPoint) { sweptFrom_ = worldPoint; }
 
     virtual Shape WorldShape() const = 0;
 
@@ -47,6 +51,8 @@ private:
     void OnEnable() override { Refresh(); }
     void OnDisable() override { Refresh(); }
     void Refresh();
+    /// Its shape for the contacts of this step, which spends the sweep.
+    Shape ShapeForContacts();
 
     const LayerMask layers_;
     const LayerMask touches_ = LayerMask::Read(Settings(), "touches");
@@ -55,6 +61,7 @@ private:
     std::uint32_t life_ = 0;
     std::uint32_t seat_ = 0;
     int contacts_ = 0;
+    std::optional<Vec2> sweptFrom_;
 };
 
 /// A circle around its node, which scales with it. Contacts and queries find it on its `layer`.

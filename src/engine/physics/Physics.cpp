@@ -130,7 +130,7 @@ void Physics::PlaceCircles() {
 void Physics::FindContacts() {
     contacts_.clear();
     for (const Party& sensor : sensors_) {
-        ForEachTouching(sensor.Live().WorldShape(), sensor.Live().touches_, [&](const Party& other) {
+        ForEachTouching(sensor.Live().ShapeForContacts(), sensor.Live().touches_, [&](const Party& other) {
             if (sensor.life < other.life) contacts_.push_back({sensor, other});
             if (other.life < sensor.life) contacts_.push_back({other, sensor});
         });
