@@ -17,16 +17,6 @@ struct EnemyMoveJob {
         return LengthSquared(tower - position) < stopDistance * stopDistance + kRounding;
     }
 
-    /// The nearest point to `position` that lies no nearer to the tower than the stop distance.
-    static Vec2 KeptOut(Vec2 position, Vec2 tower) {
-        const Vec2 fromTower = position - tower;
-        const float distance = glm::length(fromTower);
-        if (distance >= stopDistance) return position;
-        // Any way out will do from the very centre.
-        const Vec2 outward = distance > 0 ? fromTower / distance : Vec2{0, 1};
-        return tower + outward * stopDistance;
-    }
-
     void Execute(std::size_t index) const {
         const Vec2 toTower = tower - positions[index];
         const float distance = glm::length(toTower);

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/enemies/EnemyMoveJob.h"
 #include "battle/pool/PoolCtrl.h"
-#include "battle/tower/TowerCtrl.h"
 #include "engine/core/Random.h"
 #include "engine/layout/ComponentTypes.h"
 #include "framework/events/EventDispatcher.h"
@@ -21,12 +19,9 @@ REGISTER_COMPONENT(RipplePower);
 
 void RipplePower::TrySplit() {
     if (!IsTrySplit()) return;
-    const Vec2 tower = TowerCtrl::instance()->Position();
     for (int i = 0; i < kCopies; ++i) {
-        // Not inside the stop distance: a copy there would never move, and one behind the muzzle would be
-        // aimed at by every shot and hit by none.
-        const Vec2 place = EnemyMoveJob::KeptOut(node.position + Random::InsideUnitCircle(), tower);
-        Node& copy = PoolCtrl::Take(Sibling<Object_Pool>().Tag(), place).node;
+        Node& copy =
+            PoolCtrl::Take(Sibling<Object_Pool>().Tag(), node.position + Random::InsideUnitCircle()).node;
         copy.As<RipplePower>().BecomeCopyOf(*this);
     }
     EventDispatcher::PostEvent(EventID::OnEnemySplit, kCopies);
