@@ -24,10 +24,6 @@ EnemyDropGoldOrSliver ReadDrop(const Table& drops, TypeMonster kind) {
 
 }  // namespace
 
-SpawnTable SpawnTable::Load(std::string_view file, std::string_view name) {
-    return Read(Table::Load(file), name, EnemyRecords::Templates());
-}
-
 SpawnTable SpawnTable::Read(const Table& all, std::string_view name, const std::set<PoolTag>& templates) {
     const Table row = all["rows"][name];
     const auto field = [&](std::string_view key) { return row.Has(key) ? row[key] : all["everywhere"][key]; };
