@@ -169,6 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
         TableMistake{"data/shop.json", R"("price": 50)", R"("price": -50)", "/gold_small/price"},
         TableMistake{"data/shop.json", R"("amount": 2000)", R"("amount": 0)", "/gold_small/amount"},
         TableMistake{"data/event_shop.json", R"("priceEpic": 700)", R"("priceEpic": 0)", "priceEpic"},
+        TableMistake{"data/battle/worlds.json", R"("Boss": {"gold": 20)", R"("Boss": {"gold": -20)",
+                     "/everywhere/drops/Boss/gold"},
         // A row that names nothing that play asks for.
         TableMistake{"data/battle/maps.json", R"("WORLD2")", R"("WORDL2")", "WORDL2"},
         TableMistake{"data/battle/bullets.json", R"("tower")", R"("towr")", "towr"},
