@@ -27,7 +27,8 @@ public:
     bool Has(std::string_view key) const;
     Table operator[](std::string_view key) const;
     std::vector<Table> Items() const;
-    /// An object's members, in the order of the file.
+    /// An object's members, in the order of the file. Each counts as read, so a reader that takes them all
+    /// checks their keys itself (`RequireKeysAre`, `RequireKeysAmong`), or a misspelt one would pass.
     std::vector<std::pair<std::string, Table>> Members() const;
 
     bool IsNumber() const;
