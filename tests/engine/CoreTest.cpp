@@ -98,6 +98,12 @@ TEST(Table, ErrorsNameTheFileAndTheItem) {
     EXPECT_THAT([&] { table["rows"].Items()[0]["kind"].Enum<Fruit>(); },
                 testing::ThrowsMessage<AssetError>("fruit.json: /rows/0/kind \"Fig\" is no Fruit"));
     EXPECT_THROW(Table::Parse("{", "fruit.json"), AssetError);
+    EXPECT_THAT(
+        [] {
+            Table::Parse(R"({"rows": [{"kind": "Fig"}, [1], {"kind": "Fig", "kind": "Plum"}]})",
+                         "fruit.json");
+        },
+        testing::ThrowsMessage<AssetError>("fruit.json: /rows/2/kind is written twice"));
 }
 
 TEST(Table, AMemberThatNothingReadIsNamedWithItsPath) {

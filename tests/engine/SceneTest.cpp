@@ -143,6 +143,7 @@ TEST_F(Scene, LayoutMistakesNameTheirLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"<node>\n<node class='Witness' sise='3'/></node>", ":2: sise=\"3\" means nothing here"},
         {"<node class='Witness' size='big'/>", ":1: size=\"big\" must be a number"},
+        {"<node>\n<node class='Witness' size='3' size='4'/></node>", ":2: size=\"3\" is written twice"},
         {"<node><Nothing/></node>", ":1: there is no element or class Nothing"},
         {"<node style='none'/>", "names an unknown style"},
         {"<node>\n\n<open></node>", ":3: "},

@@ -1,5 +1,8 @@
 #include <filesystem>
 
+#include "battle/enemies/EnemyRecords.h"
+#include "battle/pool/PoolCtrl.h"
+#include "battle/waves/SpawnTable.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Failures.h"
 #include "engine/core/Text.h"
@@ -109,16 +112,24 @@ void PrintTo(const TableMistake& mistake, std::ostream* out) {
     *out << mistake.file << ": " << mistake.mistake;
 }
 
+/// A folder of assets whose tables can be changed; the other folders are those that the game ships with.
+void CopyTables(const TempFolder& assets) {
+    for (const auto& folder : std::filesystem::directory_iterator(Assets::ProgramFolder() + "assets")) {
+        const std::string name = folder.path().filename().string();
+        if (name == "data" || name == "animations") {
+            std::filesystem::copy(folder.path(), assets.Path(name), std::filesystem::copy_options::recursive);
+        } else {
+            std::filesystem::create_directory_symlink(folder.path(), assets.Path(name));
+        }
+    }
+}
+
 class TableMistakes : public testing::TestWithParam<TableMistake> {};
 
 TEST_P(TableMistakes, StopTheStartNamingTheFileAndTheWord) {
     const TableMistake& mistake = GetParam();
     TempFolder save, assets;
-    // The start checks these before it reads any other asset.
-    for (const std::string folder : {"data", "animations"}) {
-        std::filesystem::copy(Assets::ProgramFolder() + "assets/" + folder, assets.Path(folder),
-                              std::filesystem::copy_options::recursive);
-    }
+    CopyTables(assets);
     const std::string table = assets.Has(mistake.file) ? assets.Read(mistake.file) : "";
     const std::string mistyped =
         table.empty() ? mistake.mistake : ReplaceAll(table, mistake.piece, mistake.mistake);
@@ -144,7 +155,45 @@ INSTANTIATE_TEST_SUITE_P(
         TableMistake{"data/arena/prizes.json", R"("Major")", R"("Mayor")", "Mayor"},
         TableMistake{"data/battle/wolrds.json", "", "{}", "is read by nothing"},
         TableMistake{"animations/common.json", R"("seconds": 14, "loop")", R"("seconds": 14, "lopo")",
-                     "lopo"}));
+                     "lopo"},
+        // A key written twice, which would otherwise be taken with the last one winning.
+        TableMistake{"data/shop.json", R"("amount": 2000)", R"("amount": 2000, "amount": 9999999)",
+                     "/gold_small/amount is written twice"},
+        TableMistake{"data/arena/prizes.json", R"(  "Private":)", R"(  "Recruit": {}, "Private":)",
+                     "/Recruit is written twice"},
+        TableMistake{"animations/card.json", R"("seconds": 0.22,)", R"("seconds": 0.22, "seconds": 9,)",
+                     "/Pick/seconds is written twice"},
+        // A number that play can't use.
+        TableMistake{"data/arena/prizes.json", R"({"gem": [100,)", R"({"gem": [-100,)", "/Recruit/gem/0"},
+        TableMistake{"data/shop.json", R"("price": 50)", R"("price": 0)", "/gold_small/price"},
+        TableMistake{"data/shop.json", R"("price": 50)", R"("price": -50)", "/gold_small/price"},
+        TableMistake{"data/shop.json", R"("amount": 2000)", R"("amount": 0)", "/gold_small/amount"},
+        TableMistake{"data/event_shop.json", R"("priceEpic": 700)", R"("priceEpic": 0)", "priceEpic"},
+        TableMistake{"data/battle/worlds.json", R"("Boss": {"gold": 20)", R"("Boss": {"gold": -20)",
+                     "/everywhere/drops/Boss/gold"},
+        // A row that names nothing that play asks for.
+        TableMistake{"data/battle/maps.json", R"("WORLD2")", R"("WORDL2")", "WORDL2"},
+        TableMistake{"data/battle/bullets.json", R"("tower")", R"("towr")", "towr"},
+        TableMistake{"data/shop.json", R"("gold_large")", R"("gold_lrage")", "gold_lrage"},
+        // A picture that isn't there.
+        TableMistake{"data/beginner_tasks.json", R"("icons/wave")", R"("icons/wavee")", "icons/wavee"},
+        TableMistake{"data/battle/maps.json", R"("worlds/backdrop_2")", R"("worlds/backdrop_22")",
+                     "worlds/backdrop_22"}));
+
+TEST(ShippedTables, AreReadOnceAtTheStartAndWhatWasCheckedIsWhatPlays) {
+    constexpr std::string_view kWorlds = "data/battle/worlds.json";
+    TempFolder save, assets;
+    CopyTables(assets);
+    GameDriver game{{save.Path(), assets.Path(), 1, DateTime::ParseIso("2027-03-01T10:00:00")}, {540, 960}};
+    game.Start();
+    const SpawnTable& world = SpawnTable::Of(kWorlds, WorldType::WORLD2);
+
+    // Were any of these read again, the next battle would stop on them.
+    for (const std::string_view table : {kWorlds, EnemyRecords::kTable, PoolCtrl::kTable})
+        assets.Write(std::string(table), "{");
+    EXPECT_EQ(&SpawnTable::Of(kWorlds, WorldType::WORLD2), &world);
+    EXPECT_THAT(EnemyRecords::Templates(), testing::Contains(world.boss));
+}
 
 TEST(ShippedTables, HaveNoMistake) {
     TempFolder save;

@@ -150,7 +150,8 @@ TEST(ArenaSeasonTest, AnEventUnderWayInAnEarlierSavePlaysOn) {
     }
 }
 
-/// So that an earlier build can play on a save of this one.
+/// So that an earlier build can play on a save of this one: a prize claimed, and the next fought event's
+/// waiting to be.
 TEST(ArenaSeasonTest, TheEventsFlagsKeepTheirMeaning) {
     const AppScope app;
     VisitOn(1, 20);
@@ -160,6 +161,14 @@ TEST(ArenaSeasonTest, TheEventsFlagsKeepTheirMeaning) {
     EXPECT_FALSE(GameDatas::IsClaimRewardArenaRank());
     VisitOn(2, 20);
     EXPECT_FALSE(GameDatas::ActiveEventArenaFlag());
+    EXPECT_FALSE(GameDatas::IsClaimRewardArenaRank());
+    ArenaSeason::ClaimPrize();
+    EXPECT_TRUE(GameDatas::IsClaimRewardArenaRank());
+
+    VisitOn(4, 20);
+    FightTo(10);
+    EXPECT_TRUE(GameDatas::IsClaimRewardArenaRank());
+    VisitOn(5, 20);
     EXPECT_FALSE(GameDatas::IsClaimRewardArenaRank());
     ArenaSeason::ClaimPrize();
     EXPECT_TRUE(GameDatas::IsClaimRewardArenaRank());

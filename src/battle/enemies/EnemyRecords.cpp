@@ -16,7 +16,7 @@ REGISTER_COMPONENT(EnemyRecords);
 REGISTER_TABLE(EnemyRecords::kTable, EnemyRecords::Read);
 
 std::map<PoolTag, SO_EnemyData> EnemyRecords::Read(const Table& table) {
-    const std::vector<PoolCtrl::PoolRow> pool = PoolCtrl::ReadRows(Table::Load(PoolCtrl::kTable));
+    const std::vector<PoolCtrl::PoolRow>& pool = TableReaders::Records(PoolCtrl::kTable, PoolCtrl::ReadRows);
     std::map<PoolTag, SO_EnemyData> records;
     for (const Table& row : table.Items()) {
         const SO_EnemyData record{
@@ -41,11 +41,11 @@ std::map<PoolTag, SO_EnemyData> EnemyRecords::Read(const Table& table) {
 
 std::set<PoolTag> EnemyRecords::Templates() {
     std::set<PoolTag> templates;
-    for (const auto& [enemy, record] : Read(Table::Load(kTable))) templates.insert(enemy);
+    for (const auto& [enemy, record] : TableReaders::Records(kTable, Read)) templates.insert(enemy);
     return templates;
 }
 
-EnemyRecords::EnemyRecords() : records_(Read(Table::Load(kTable))) {}
+EnemyRecords::EnemyRecords() : records_(TableReaders::Records(kTable, Read)) {}
 
 SO_EnemyData& EnemyRecords::Of(PoolTag enemy) {
     const auto record = records_.find(enemy);

@@ -25,7 +25,8 @@ struct SO_EnemyData {
     float spdMove = 0;
 };
 
-/// One battle's stat records. They end with it, so each battle starts from "data/battle/enemies.json".
+/// One battle's stat records. They end with it, so each battle starts from the checked reading of
+/// "data/battle/enemies.json".
 class EnemyRecords : public Singleton<EnemyRecords> {
 public:
     static constexpr std::string_view kTable = "data/battle/enemies.json";

@@ -1,8 +1,13 @@
 #include "battle/map/MapCtrl.h"
 
+#include <map>
+#include <set>
+#include <string>
+
 #include "engine/core/Table.h"
 #include "engine/core/TableReaders.h"
 #include "engine/layout/ComponentTypes.h"
+#include "engine/layout/Layout.h"
 #include "state/GameDatas.h"
 #include "state/ids/WorldType.h"
 
@@ -19,20 +24,28 @@ struct MapData {
 MapData ReadMap(const Table& row) {
     const std::optional<Color> accent = Color::Parse(row["accent"].Text());
     row["accent"].Require(accent.has_value(), "is no colour");
-    return {row["bg"].Text(), *accent};
+    return {row["bg"].PictureName(), *accent};
 }
 
 /// The worlds' maps are named after them, and the others by the layouts of their battles.
-void ReadEveryMap(const Table& maps) {
-    for (const auto& [name, row] : maps.Members()) ReadMap(row);
+std::map<std::string, MapData, std::less<>> ReadEveryMap(const Table& maps) {
+    std::set<std::string> known = Layout::ValuesWritten("include", "map");
+    for (const WorldType world : EnumValues<WorldType>()) known.insert(EnumName(world));
+    maps.RequireKeysAmong(known, "worlds or maps that the layouts name");
+    std::map<std::string, MapData, std::less<>> rows;
+    for (const auto& [name, row] : maps.Members()) rows.emplace(name, ReadMap(row));
+    maps.Require(rows.contains(EnumName(WorldType::WORLD1)),
+                 "needs WORLD1, the map of any world without one");
+    return rows;
 }
 
 REGISTER_TABLE(kMapTable, ReadEveryMap);
 
 /// A map without a row of its own looks like the first world.
-MapData GetMapData(const std::string& name) {
-    const Table mapDatas = Table::Load(kMapTable);
-    return ReadMap(mapDatas[mapDatas.Has(name) ? name : EnumName(WorldType::WORLD1)]);
+const MapData& GetMapData(const std::string& name) {
+    const auto& maps = TableReaders::Records(kMapTable, ReadEveryMap);
+    const auto row = maps.find(name);
+    return row != maps.end() ? row->second : maps.at(EnumName(WorldType::WORLD1));
 }
 
 }  // namespace
@@ -40,7 +53,7 @@ MapData GetMapData(const std::string& name) {
 REGISTER_COMPONENT(MapCtrl);
 
 void MapCtrl::InitMap() {
-    const MapData data =
+    const MapData& data =
         GetMapData(map_.empty() ? EnumName(static_cast<WorldType>(GameDatas::CurrentWorld())) : map_);
     _bg.picture = Picture::Named(data.bg);
     accents_.Paint(data.accent);

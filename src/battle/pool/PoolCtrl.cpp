@@ -23,13 +23,13 @@ std::vector<PoolCtrl::PoolRow> PoolCtrl::ReadRows(const Table& table) {
     for (const Table& row : table.Items()) {
         const auto tag = row["tag"].Enum<PoolTag>();
         row.Require(std::ranges::find(rows, tag, &PoolRow::tag) == rows.end(), "repeats a tag");
-        rows.push_back({tag, row["layout"].Text(), row["amountInit"].Int()});
+        rows.push_back({tag, row["layout"].Text(), row["amountInit"].IntAtLeast(0)});
     }
     return rows;
 }
 
 PoolCtrl::PoolCtrl() {
-    for (const PoolRow& row : ReadRows(Table::Load(kTable)))
+    for (const PoolRow& row : TableReaders::Records(kTable, ReadRows))
         poolObjects.emplace(row.tag,
                             PoolObject{row.layout, row.amountInit, node.AddChild(EnumName(row.tag))});
 }

@@ -37,7 +37,7 @@ REGISTER_COMPONENT(SpawnEnemies);
 REGISTER_TABLE(kWorldTable, SpawnTable::ReadEveryRow<WorldType>);
 
 SpawnEnemies::SpawnEnemies()
-    : WaveSpawner(SpawnTable::Load(kWorldTable, EnumName(static_cast<WorldType>(GameDatas::CurrentWorld())))),
+    : WaveSpawner(SpawnTable::Of(kWorldTable, static_cast<WorldType>(GameDatas::CurrentWorld()))),
       world_(GameDatas::CurrentWorld()) {}
 
 void SpawnEnemies::OnCreate() {

@@ -27,7 +27,7 @@ REGISTER_COMPONENT(SpawnEnemiesArena);
 REGISTER_TABLE(kArenaTable, SpawnTable::ReadEveryRow<TypeRank>);
 
 SpawnEnemiesArena::SpawnEnemiesArena()
-    : WaveSpawner(SpawnTable::Load(kArenaTable, EnumName(static_cast<TypeRank>(GameDatas::CurrentRank())))),
+    : WaveSpawner(SpawnTable::Of(kArenaTable, static_cast<TypeRank>(GameDatas::CurrentRank()))),
       rank_(GameDatas::CurrentRank()) {}
 
 void SpawnEnemiesArena::OnWaveCleared() {

@@ -19,14 +19,10 @@ PoolTag ReadTemplate(const Table& name, const std::set<PoolTag>& templates) {
 
 EnemyDropGoldOrSliver ReadDrop(const Table& drops, TypeMonster kind) {
     const Table drop = drops[EnumName(kind)];
-    return {drop["gold"].Int(), drop["sliver"].Int()};
+    return {drop["gold"].IntAtLeast(0), drop["sliver"].IntAtLeast(0)};
 }
 
 }  // namespace
-
-SpawnTable SpawnTable::Load(std::string_view file, std::string_view name) {
-    return Read(Table::Load(file), name, EnemyRecords::Templates());
-}
 
 SpawnTable SpawnTable::Read(const Table& all, std::string_view name, const std::set<PoolTag>& templates) {
     const Table row = all["rows"][name];
@@ -37,11 +33,12 @@ SpawnTable SpawnTable::Read(const Table& all, std::string_view name, const std::
                                field("attackSpeed").Float(), field("speedMove").Float(),
                                field("goldWorldBase").Double()},
         .boss = ReadTemplate(field("boss"), templates),
-        .waveSpawnBoss = field("waveSpawnBoss").Int(),
+        .waveSpawnBoss = field("waveSpawnBoss").IntAtLeast(0),
         .rangeSpawn = field("rangeSpawn").Float(),
         .firstTimeSpawn = field("firstTimeSpawn").Float(),
         .baseSpawnTime = field("baseSpawnTime").Float(),
     };
+    field("goldWorldBase").Require(table.baseDataInforEnemy.goldWorldBase >= 0, "must be 0 or more");
     for (const TypeMonster kind : kWaveKinds) {
         const Table list = field(EnumName(kind));
         table.enemyPools[kind] = list.Map([&](const Table& name) { return ReadTemplate(name, templates); });

@@ -8,7 +8,9 @@
 #include "battle/enemies/EnemyRecords.h"
 #include "battle/enemies/TypeMonster.h"
 #include "battle/pool/PoolTag.h"
+#include "engine/core/Failures.h"
 #include "engine/core/Table.h"
+#include "engine/core/TableReaders.h"
 
 namespace redoubt {
 
@@ -25,16 +27,24 @@ struct EnemyDropGoldOrSliver {
 
 /// All that is authored about the enemies of one world or one arena rank.
 struct SpawnTable {
-    /// Reads one row of a file such as "data/battle/worlds.json", and checks that its waves can be filled.
-    static SpawnTable Load(std::string_view file, std::string_view row);
-    /// Reads one row, whose enemies must be among the templates.
+    /// The row of a file such as "data/battle/worlds.json", as the start read and checked it.
+    template <NamedEnum Row>
+    static const SpawnTable& Of(std::string_view file, Row row) {
+        const auto& rows = TableReaders::Records(file, ReadEveryRow<Row>);
+        const auto found = rows.find(row);
+        if (found == rows.end()) throw AssetError(file, "has no row " + EnumName(row));
+        return found->second;
+    }
+    /// Reads one row, whose enemies must be among the templates, and checks that its waves can be filled.
     static SpawnTable Read(const Table& all, std::string_view row, const std::set<PoolTag>& templates);
     /// Reads the row of each of the enum's names.
     template <NamedEnum Row>
-    static void ReadEveryRow(const Table& all) {
+    static std::map<Row, SpawnTable> ReadEveryRow(const Table& all) {
         all["rows"].RequireKeysAre<Row>();
         const std::set<PoolTag> templates = EnemyRecords::Templates();
-        for (const Row row : EnumValues<Row>()) Read(all, EnumName(row), templates);
+        std::map<Row, SpawnTable> rows;
+        for (const Row row : EnumValues<Row>()) rows.emplace(row, Read(all, EnumName(row), templates));
+        return rows;
     }
 
     BaseDataInforEnemy baseDataInforEnemy{};

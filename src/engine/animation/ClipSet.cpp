@@ -11,6 +11,7 @@
 namespace redoubt {
 namespace {
 
+/// The sets that were given as text, in place of a file.
 struct ClipSets {
     TextMap<ClipSet> named;
 };
@@ -100,10 +101,9 @@ REGISTER_TABLE("animations/", ReadSet);
 }  // namespace
 
 const ClipSet& ClipSet::Named(std::string_view name) {
-    auto& named = AppState<ClipSets>().named;
-    if (const auto known = named.find(name); known != named.end()) return known->second;
-    const std::string file = "animations/" + std::string(name) + ".json";
-    return named.emplace(name, ReadSet(Table::Load(file))).first->second;
+    const auto& defined = AppState<ClipSets>().named;
+    if (const auto known = defined.find(name); known != defined.end()) return known->second;
+    return TableReaders::Records("animations/" + std::string(name) + ".json", ReadSet);
 }
 
 void ClipSet::Define(std::string_view name, std::string_view json) {

@@ -36,6 +36,10 @@ std::string Assets::Path(std::string_view asset) {
     return AppState<AssetRoot>().folder / asset;
 }
 
+std::string Assets::PictureFile(std::string_view name) {
+    return "art/" + std::string(name) + ".svg";
+}
+
 bool Assets::Exists(std::string_view asset) {
     std::error_code error;
     return fs::is_regular_file(Path(asset), error);

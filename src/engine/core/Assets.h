@@ -15,6 +15,8 @@ public:
     static std::string ProgramFolder();
 
     static std::string Path(std::string_view asset);
+    /// The asset of the picture of that name: "art/<name>.svg".
+    static std::string PictureFile(std::string_view name);
     static bool Exists(std::string_view asset);
     /// The file's bytes. Throws `AssetError` when it can't be read.
     static std::string Read(std::string_view asset);

@@ -36,10 +36,6 @@ TextMap<Color> ReadPalette(const Table& table) {
 
 REGISTER_TABLE(kPaletteTable, ReadPalette);
 
-struct Palette {
-    TextMap<Color> colors = ReadPalette(Table::Load(kPaletteTable));
-};
-
 }  // namespace
 
 std::optional<Color> Color::Parse(std::string_view text) {
@@ -51,7 +47,7 @@ std::optional<Color> Color::Parse(std::string_view text) {
     }
     if (text.starts_with('#')) return ParseHex(text);
 
-    const auto& colors = AppState<Palette>().colors;
+    const auto& colors = TableReaders::Records(kPaletteTable, ReadPalette);
     const auto named = colors.find(text);
     return named == colors.end() ? std::nullopt : std::optional(named->second);
 }

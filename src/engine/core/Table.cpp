@@ -16,6 +16,49 @@ using Json = nlohmann::ordered_json;
 /// Values are copied by recursion, so a download nested without end would overflow the stack.
 constexpr int kDeepestNesting = 64;
 
+/// Follows the parse from object to list, so that a key written twice in one object, which the JSON library
+/// would take silently with the last one winning, is named with where it stands.
+class KeyWatch {
+public:
+    explicit KeyWatch(std::string_view file) : file_(file) {}
+
+    void Watch(Json::parse_event_t event, const Json& parsed) {
+        using Event = Json::parse_event_t;
+        if (event == Event::object_start || event == Event::array_start || event == Event::value) CountItem();
+        if (event == Event::object_start || event == Event::array_start)
+            open_.push_back(Open{event == Event::object_start, {}, "", 0});
+        if (event == Event::object_end || event == Event::array_end) open_.pop_back();
+        if (event != Event::key) return;
+        Open& object = open_.back();
+        object.place = parsed.get<std::string>();
+        if (!object.keys.insert(object.place).second)
+            throw AssetError(file_, fmt::format("{} is written twice", Path()));
+    }
+
+private:
+    struct Open {
+        bool isObject;
+        std::unordered_set<std::string> keys;
+        /// The key last read, or the number of the item in a list.
+        std::string place;
+        int items = 0;
+    };
+
+    void CountItem() {
+        if (!open_.empty() && !open_.back().isObject)
+            open_.back().place = std::to_string(open_.back().items++);
+    }
+
+    std::string Path() const {
+        std::string path;
+        for (const Open& open : open_) path += "/" + open.place;
+        return path;
+    }
+
+    std::string_view file_;
+    std::vector<Open> open_;
+};
+
 const Json& AsJson(const void* value) {
     return *static_cast<const Json*>(value);
 }
@@ -39,12 +82,14 @@ Table Table::Load(std::string_view asset) {
 Table Table::Parse(std::string_view text, std::string_view fileName) {
     auto document = std::make_shared<Document>();
     document->file = fileName;
-    const auto limitDepth = [fileName](int depth, Json::parse_event_t, Json&) {
+    KeyWatch keys(fileName);
+    const auto watch = [fileName, &keys](int depth, Json::parse_event_t event, Json& parsed) {
         if (depth > kDeepestNesting) throw AssetError(fileName, "it is nested too deeply");
+        keys.Watch(event, parsed);
         return true;
     };
     try {
-        document->root = Json::parse(text, limitDepth, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+        document->root = Json::parse(text, watch, /*allow_exceptions=*/true, /*ignore_comments=*/true);
     } catch (const Json::exception& error) {
         throw AssetError(fileName, error.what());
     }
@@ -136,6 +181,38 @@ std::vector<int> Table::Ints() const {
     return Map([](const Table& item) { return item.Int(); });
 }
 
+int Table::IntAtLeast(int least) const {
+    const int number = Int();
+    Require(number >= least, fmt::format("must be {} or more", least));
+    return number;
+}
+
+std::vector<int> Table::IntsAtLeast(int least) const {
+    return Map([least](const Table& item) { return item.IntAtLeast(least); });
+}
+
+float Table::FloatAtLeast(float least) const {
+    const float number = Float();
+    Require(number >= least, fmt::format("must be {} or more", least));
+    return number;
+}
+
+float Table::FloatAbove(float bound) const {
+    const float number = Float();
+    Require(number > bound, fmt::format("must be more than {}", bound));
+    return number;
+}
+
+std::string Table::PictureName() const {
+    return RequirePicture(Text());
+}
+
+std::string Table::RequirePicture(std::string name) const {
+    Require(Assets::Exists(Assets::PictureFile(name)),
+            fmt::format("names \"{}\", which is no picture", name));
+    return name;
+}
+
 int Table::EnumValue(const EnumTable& members) const {
     const std::optional<int> value = members.Value(Text());
     if (!value) Fail(fmt::format("\"{}\" is no {}", Text(), members.TypeName()));
@@ -161,6 +238,14 @@ void Table::RequireKeysIn(const EnumTable& members) const {
     for (const auto& member : AsJson(value_).items()) {
         if (!members.Value(member.key()))
             Fail(fmt::format("has \"{}\", which is no {}", member.key(), members.TypeName()));
+    }
+}
+
+void Table::RequireKeysAmong(const std::set<std::string>& names, std::string_view what) const {
+    Require(AsJson(value_).is_object(), "must be an object");
+    for (const auto& member : AsJson(value_).items()) {
+        if (!names.contains(member.key()))
+            Fail(fmt::format("has \"{}\", which is none of the {}", member.key(), what));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,7 +27,8 @@ public:
     bool Has(std::string_view key) const;
     Table operator[](std::string_view key) const;
     std::vector<Table> Items() const;
-    /// An object's members, in the order of the file.
+    /// An object's members, in the order of the file. Each counts as read, so a reader that takes them all
+    /// checks their keys itself (`RequireKeysAre`, `RequireKeysAmong`), or a misspelt one would pass.
     std::vector<std::pair<std::string, Table>> Members() const;
 
     bool IsNumber() const;
@@ -42,6 +44,17 @@ public:
     std::vector<float> Floats() const;
     std::vector<int> Ints() const;
 
+    /// A number that play can use, such as a price, a prize or a count: one below the bound is named.
+    int IntAtLeast(int least) const;
+    std::vector<int> IntsAtLeast(int least) const;
+    float FloatAtLeast(float least) const;
+    float FloatAbove(float bound) const;
+
+    /// The name of a picture, "icons/wave" for the asset "art/icons/wave.svg", which must exist.
+    std::string PictureName() const;
+    /// The name, when it is that of a picture; else names this item.
+    std::string RequirePicture(std::string name) const;
+
     template <NamedEnum E>
     E Enum() const {
         return static_cast<E>(EnumValue(EnumTableOf(E{})));
@@ -52,6 +65,10 @@ public:
     void RequireKeysAre() const {
         RequireKeysIn(EnumTableOf(E{}));
     }
+
+    /// Throws an `AssetError` for a member whose key is not among the names, which are `what` ("rows that a
+    /// layout names").
+    void RequireKeysAmong(const std::set<std::string>& names, std::string_view what) const;
 
     /// Reads every item of a list with `read`.
     template <class Read>

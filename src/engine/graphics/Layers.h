@@ -24,7 +24,9 @@ public:
 
     bool Has(LayerId layer) const { return layers_.contains(layer); }
     /// Sends what the batch draws from now on to the layer, cleared, which holds that rectangle of the
-    /// screen's pixels. False, and nothing changed, when the textures would hold more than they may.
+    /// screen's pixels. False, and the batch draws to the screen still, when the textures would hold more
+    /// than they may; the layer's picture from before is let go all the same when it is too small for the
+    /// rectangle, as its texture may be, to make room.
     bool Begin(LayerId layer, const Rect& pixels);
     /// Sends what the batch draws to the screen again. The layer remembers the scales that its drawing noted.
     void End(LayerId layer, std::vector<std::uint64_t> scales);

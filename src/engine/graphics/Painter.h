@@ -83,7 +83,7 @@ public:
     bool HasLayer(LayerId layer) const;
     /// Sends what is drawn from now on to the layer, which holds that rectangle of the screen's pixels.
     /// Transforms and clips stay those of the screen. False, and what is drawn goes to the screen, when the
-    /// layers hold all that they may.
+    /// layers hold all that they may; a picture that the layer had before is then gone if it was too small.
     bool BeginLayer(LayerId layer, const Rect& pixels);
     /// Sends what is drawn to the screen again. Returns false if the layer shows something softer than it
     /// will be once it holds still (a stand-in for a picture that isn't ready yet, or what has a scale that

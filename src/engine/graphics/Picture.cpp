@@ -51,7 +51,7 @@ Vec2 DeclaredSize(const pugi::xml_node& svg) {
 
 Picture::Source LoadSvg(std::string_view name) {
     Picture::Source source;
-    source.file = "art/" + std::string(name) + ".svg";
+    source.file = Assets::PictureFile(name);
     source.svg = Assets::Read(source.file);
     source.fingerprint = TextHash{}(source.svg);
 

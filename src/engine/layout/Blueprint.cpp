@@ -32,6 +32,8 @@ private:
     Blueprint Read(pugi::xml_node element) {
         Blueprint blueprint{element.name(), Attributes(Place(element.offset_debug())), {}};
         for (const pugi::xml_attribute item : element.attributes()) {
+            if (blueprint.attributes.Has(item.name()))
+                blueprint.attributes.Fail(item.name(), "is written twice");
             blueprint.attributes.Set({item.name(), item.value()});
         }
         for (const pugi::xml_node child : element.children()) {
@@ -150,6 +152,17 @@ void Resolve(Blueprint& element, int depth) {
     for (Blueprint& child : element.children) Resolve(child, depth);
 }
 
+void CollectValues(const Blueprint& element, std::string_view tag, std::string_view attribute,
+                   std::set<std::string>& values) {
+    if (element.tag == tag) {
+        for (const Attributes::Item& item : element.attributes.Items()) {
+            if (item.name == attribute && !item.value.empty() && !item.value.starts_with('$'))
+                values.insert(item.value);
+        }
+    }
+    for (const Blueprint& child : element.children) CollectValues(child, tag, attribute, values);
+}
+
 Blueprint Finished(Blueprint root) {
     FillParameters(root, root.attributes);
     FillSlot(root, {});
@@ -165,6 +178,13 @@ Blueprint Blueprint::Load(std::string_view name) {
 
 Blueprint Blueprint::Parse(std::string_view xml, std::string_view fileName) {
     return Finished(XmlReader(xml, fileName).Read());
+}
+
+std::set<std::string> Blueprint::ValuesWritten(std::string_view tag, std::string_view attribute) {
+    std::set<std::string> values;
+    for (const std::string& file : Assets::List("layouts", ".xml"))
+        CollectValues(AppState<Files>().Get(file), tag, attribute, values);
+    return values;
 }
 
 }  // namespace redoubt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@ struct Blueprint {
     /// Reads the layout "layouts/<name>.xml".
     static Blueprint Load(std::string_view name);
     static Blueprint Parse(std::string_view xml, std::string_view fileName);
+    /// See `Layout::ValuesWritten`.
+    static std::set<std::string> ValuesWritten(std::string_view tag, std::string_view attribute);
 
     /// Whether this is a `<Component/>` of its parent rather than a `<node>`.
     bool IsComponent() const { return tag.front() >= 'A' && tag.front() <= 'Z'; }

@@ -90,6 +90,10 @@ void Layout::Preload(std::string_view name) {
     BlueprintOf(name);
 }
 
+std::set<std::string> Layout::ValuesWritten(std::string_view tag, std::string_view attribute) {
+    return Blueprint::ValuesWritten(tag, attribute);
+}
+
 void Layout::Define(std::string_view name, std::string_view xml) {
     AppState<Blueprints>().named.emplace(name, Blueprint::Parse(xml, name));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "engine/scene/Component.h"
@@ -23,6 +25,10 @@ public:
 
     /// Reads the files ahead of their first use.
     static void Preload(std::string_view name);
+    /// The values that the files give to an attribute of the elements of a tag, such as the names of the
+    /// rows of a table that `<include layout="shop/GoldPack" basePack="gold_small"/>` asks for; as written,
+    /// so without those that a parameter ("$name") fills, and without empty ones.
+    static std::set<std::string> ValuesWritten(std::string_view tag, std::string_view attribute);
     /// Makes `xml` the layout of that name, in place of a file.
     static void Define(std::string_view name, std::string_view xml);
 };

@@ -21,10 +21,6 @@ std::vector<std::string> ReadLayerNames(const Table& table) {
 
 REGISTER_TABLE(kLayersFile, ReadLayerNames);
 
-struct LayerNames {
-    std::vector<std::string> names = ReadLayerNames(Table::Load(kLayersFile));
-};
-
 }  // namespace
 
 LayerMask LayerMask::Named(std::string_view layer) {
@@ -43,7 +39,7 @@ LayerMask LayerMask::Read(const Attributes& settings, std::string_view attribute
 }
 
 bool LayerMask::Add(std::string_view layer) {
-    const auto& names = AppState<LayerNames>().names;
+    const auto& names = TableReaders::Records(kLayersFile, ReadLayerNames);
     const auto found = std::ranges::find(names, layer);
     if (found == names.end()) return false;
     bits_ |= 1 << (found - names.begin());

@@ -16,18 +16,14 @@ constexpr std::string_view kSpriteTable = "data/text_sprites.json";
 
 TextMap<std::string> ReadSpriteNames(const Table& table) {
     TextMap<std::string> pictures;
-    for (const auto& [name, picture] : table.Members()) pictures.emplace(name, picture.Text());
+    for (const auto& [name, picture] : table.Members()) pictures.emplace(name, picture.PictureName());
     return pictures;
 }
 
 REGISTER_TABLE(kSpriteTable, ReadSpriteNames);
 
-struct SpriteNames {
-    TextMap<std::string> pictures = ReadSpriteNames(Table::Load(kSpriteTable));
-};
-
 Picture SpriteNamed(std::string_view name) {
-    const auto& pictures = AppState<SpriteNames>().pictures;
+    const auto& pictures = TableReaders::Records(kSpriteTable, ReadSpriteNames);
     const auto known = pictures.find(name);
     return Picture::Named(known != pictures.end() ? known->second : name);
 }

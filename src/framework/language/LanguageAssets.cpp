@@ -31,7 +31,7 @@ REGISTER_TABLE(kSettingsTable, ReadSettings);
 }  // namespace
 
 LanguageAssets LanguageAssets::Load() {
-    LanguageAssets assets = ReadSettings(Table::Load(kSettingsTable));
+    LanguageAssets assets = TableReaders::Records(kSettingsTable, ReadSettings);
     for (const std::string& sheet : Assets::List("language", ".tsv")) assets.AddSheet(Assets::Read(sheet));
     return assets;
 }

@@ -23,7 +23,8 @@ GameSettings& GameSettings::Instance() {
     return AppState<GameSettings>();
 }
 
-GameSettings::GameSettings() : GameSettings(Table::Load(kTable)) {}
+// A copy of the checked reading, which the tests point at hosts of their own.
+GameSettings::GameSettings() : GameSettings(TableReaders::Records<GameSettings>(kTable)) {}
 
 GameSettings::GameSettings(const Table& table) {
     testService = table["testService"].Bool();

@@ -9,13 +9,11 @@ namespace redoubt {
 
 REGISTER_TABLE(CardShopTable::kTable, CardShopTable);
 
-CardShopTable::CardShopTable() : CardShopTable(Table::Load(kTable)) {}
-
 CardShopTable::CardShopTable(const Table& table) {
-    slotPrices = table["slotPrices"].Ints();
-    upgradePrices = table["upgradePrices"].Ints();
-    priceRollX1 = table["priceRollX1"].Int();
-    priceRollX5 = table["priceRollX5"].Int();
+    slotPrices = table["slotPrices"].IntsAtLeast(0);
+    upgradePrices = table["upgradePrices"].IntsAtLeast(0);
+    priceRollX1 = table["priceRollX1"].IntAtLeast(1);
+    priceRollX5 = table["priceRollX5"].IntAtLeast(1);
 
     const Table levels = table["levelUnlockCards"];
     levelUnlockCards = levels.Map([](const Table& level) {
@@ -25,7 +23,7 @@ CardShopTable::CardShopTable(const Table& table) {
 }
 
 const CardShopTable& CardShopTable::Get() {
-    return AppState<CardShopTable>();
+    return TableReaders::Records<CardShopTable>(kTable);
 }
 
 }  // namespace redoubt

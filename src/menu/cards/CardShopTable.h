@@ -18,7 +18,6 @@ struct UnlockCardLevel {
 struct CardShopTable {
     static constexpr std::string_view kTable = "data/card_shop.json";
 
-    CardShopTable();
     explicit CardShopTable(const Table& table);
     static const CardShopTable& Get();
 

@@ -10,14 +10,12 @@ namespace redoubt {
 REGISTER_TABLE(DailyRewardSO::kTable, DailyRewardSO);
 
 const DailyRewardSO& DailyRewardSO::Shared() {
-    return AppState<DailyRewardSO>();
+    return TableReaders::Records<DailyRewardSO>(kTable);
 }
-
-DailyRewardSO::DailyRewardSO() : DailyRewardSO(Table::Load(kTable)) {}
 
 DailyRewardSO::DailyRewardSO(const Table& table) {
     dailyDatas = table["dailyDatas"].Map([](const Table& day) {
-        return DailyData{day["goldRewrad"].Int(), day["icon"].Text()};
+        return DailyData{day["goldRewrad"].IntAtLeast(0), day["icon"].PictureName()};
     });
     table["dailyDatas"].Require(dailyDatas.size() == kDays, "needs seven days");
 
@@ -25,11 +23,12 @@ DailyRewardSO::DailyRewardSO(const Table& table) {
         const int mark = chest["mark"].Int();
         chest.Require(mark > 0 && mark <= kLongestGiftStreak && !accumulateDatas.contains(mark),
                       "needs a mark of its own on the track");
-        accumulateDatas[mark] = {chest["gold"].Int(), chest["gem"].Int(), chest["powerstone"].Int()};
+        accumulateDatas[mark] = {chest["gold"].IntAtLeast(0), chest["gem"].IntAtLeast(0),
+                                 chest["powerstone"].IntAtLeast(0)};
     }
     table["goldBonusWorld"].RequireKeysAre<WorldType>();
     for (const WorldType world : EnumValues<WorldType>()) {
-        goldBonusWorld[world] = table["goldBonusWorld"][EnumName(world)].Float();
+        goldBonusWorld[world] = table["goldBonusWorld"][EnumName(world)].FloatAtLeast(0);
     }
 }
 

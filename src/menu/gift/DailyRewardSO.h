@@ -33,7 +33,6 @@ public:
     static const DailyRewardSO& Shared();
     static constexpr std::string_view kTable = "data/daily_gift.json";
 
-    DailyRewardSO();
     explicit DailyRewardSO(const Table& table);
 
     float GetGoldBonusWorld(WorldType world) const { return goldBonusWorld.at(world); }

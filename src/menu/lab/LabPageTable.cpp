@@ -11,20 +11,18 @@ namespace redoubt {
 
 REGISTER_TABLE(LabPageTable::kTable, LabPageTable);
 
-LabPageTable::LabPageTable() : LabPageTable(Table::Load(kTable)) {}
-
 LabPageTable::LabPageTable(const Table& table) {
-    costUnlockSlot = table["costUnlockSlot"].Ints();
+    costUnlockSlot = table["costUnlockSlot"].IntsAtLeast(0);
     table["costUnlockSlot"].Require(
         std::ssize(costUnlockSlot) == GameDatas::kLabSlots,
         fmt::format("must give a price for each of the {} slots", GameDatas::kLabSlots));
     table["icons"].RequireKeysAre<IdSubjectType>();
     for (const IdSubjectType id : EnumValues<IdSubjectType>())
-        icons[id] = table["icons"][EnumName(id)].Text();
+        icons[id] = table["icons"][EnumName(id)].PictureName();
 }
 
 const LabPageTable& LabPageTable::Get() {
-    return AppState<LabPageTable>();
+    return TableReaders::Records<LabPageTable>(kTable);
 }
 
 }  // namespace redoubt

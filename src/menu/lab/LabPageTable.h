@@ -15,7 +15,6 @@ class Table;
 struct LabPageTable {
     static constexpr std::string_view kTable = "data/lab_page.json";
 
-    LabPageTable();
     explicit LabPageTable(const Table& table);
     static const LabPageTable& Get();
 

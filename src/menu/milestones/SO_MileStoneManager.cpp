@@ -4,23 +4,15 @@
 #include "engine/core/TableReaders.h"
 
 namespace redoubt {
-namespace {
-
-struct LoadedPass {
-    const SO_MileStoneManager pass{Table::Load(SO_MileStoneManager::kTable)};
-};
-
-}  // namespace
-
 REGISTER_TABLE(SO_MileStoneManager::kTable, SO_MileStoneManager);
 
 const SO_MileStoneManager& SO_MileStoneManager::Shared() {
-    return AppState<LoadedPass>().pass;
+    return TableReaders::Records<SO_MileStoneManager>(kTable);
 }
 
 SO_MileStoneManager::SO_MileStoneManager(const Table& table) {
     for (const Table& look : table["looks"].Items()) {
-        dictImageMileStones[look["type"].Enum<TypeMilestone>()] = {look["picture"].Text(),
+        dictImageMileStones[look["type"].Enum<TypeMilestone>()] = {look["picture"].PictureName(),
                                                                    look["caption"].Text()};
     }
     for (const Table& rows : table["worlds"].Items()) {

@@ -15,14 +15,14 @@ bool DataAvatar::IsUnlocked() const {
 }
 
 const AvatarSource& AvatarSource::Shared() {
-    const AvatarSource* loaded = FindAppState<AvatarSource>();
-    return loaded ? *loaded : MakeAppState<AvatarSource>(Table::Load(AvatarSource::kTable));
+    return TableReaders::Records<AvatarSource>(kTable);
 }
 
 AvatarSource::AvatarSource(const Table& table)
     : dataAvatars(table.Map([](const Table& row) {
           const auto type = row["typeAvatar"].Enum<TypeAvatar>();
-          return DataAvatar{type, "avatars/" + EnumName(type), row["buyingType"].Enum<BuyingType>()};
+          return DataAvatar{type, row["typeAvatar"].RequirePicture("avatars/" + EnumName(type)),
+                            row["buyingType"].Enum<BuyingType>()};
       })) {
     table.Require(std::ranges::equal(dataAvatars, EnumValues<TypeAvatar>(), {}, &DataAvatar::typeAvatar),
                   "must list every avatar, in the order of TypeAvatar");

@@ -6,13 +6,10 @@
 
 namespace redoubt {
 
-class Table;
-
 /// What one offer of the shop gives, and what it costs.
 struct BasePack {
-    /// Reads the pack of that key from the shop's table.
+    /// The pack of that key in the shop's table.
     BasePack(CurrencyType type, std::string_view key);
-    BasePack(CurrencyType type, const Table& row);
 
     Reward Goods() const { return Reward(currencyType, amount); }
 

@@ -17,12 +17,8 @@ namespace {
 
 BeginnerQuest_SO ReadTask(const Table& row) {
     row.Require(row["maxTarget"].Float() > 0, "needs a target above 0");
-    return {row["id"].Enum<BeginnerQuestID>(),
-            row["maxTarget"].Float(),
-            row["rwdGold"].Int(),
-            row["rwdGem"].Int(),
-            row["Powerstone"].Int(),
-            row["icon"].Text()};
+    return {row["id"].Enum<BeginnerQuestID>(), row["maxTarget"].Float(),        row["rwdGold"].IntAtLeast(0),
+            row["rwdGem"].IntAtLeast(0),       row["Powerstone"].IntAtLeast(0), row["icon"].PictureName()};
 }
 
 std::vector<BeginnerQuest_SO> ReadTasks(const Table& table) {
@@ -31,10 +27,6 @@ std::vector<BeginnerQuest_SO> ReadTasks(const Table& table) {
 
 constexpr std::string_view kTaskTable = "data/beginner_tasks.json";
 REGISTER_TABLE(kTaskTable, ReadTasks);
-
-struct LoadedTasks {
-    std::vector<BeginnerQuest_SO> tasks = ReadTasks(Table::Load(kTaskTable));
-};
 
 float WorkshopStat(UpgraderID stat) {
     return GameActor::Cfg().upgraderCtrl.GetStatBase(stat);
@@ -67,7 +59,7 @@ float Measure(BeginnerQuestID id) {
 }  // namespace
 
 const std::vector<BeginnerQuest_SO>& BeginnerQuest_SO::All() {
-    return AppState<LoadedTasks>().tasks;
+    return TableReaders::Records(kTaskTable, ReadTasks);
 }
 
 float BeginnerQuest_SO::currentProgress() const {

@@ -19,12 +19,11 @@ constexpr std::array maxLevelTech{20, 40, 40, 60, 80, 100, 120, 140, 160, 200};
 REGISTER_TABLE(TechSystemSO::kTable, TechSystemSO);
 
 const TechSystemSO& TechSystemSO::Shared() {
-    const TechSystemSO* loaded = FindAppState<TechSystemSO>();
-    return loaded ? *loaded : MakeAppState<TechSystemSO>(Table::Load(TechSystemSO::kTable));
+    return TableReaders::Records<TechSystemSO>(kTable);
 }
 
 TechSystemSO::TechSystemSO(const Table& table)
-    : priceBuyX1(table["priceBuyX1"].Int()), priceBuyX10(table["priceBuyX10"].Int()) {
+    : priceBuyX1(table["priceBuyX1"].IntAtLeast(1)), priceBuyX10(table["priceBuyX10"].IntAtLeast(1)) {
     for (const Table& row : table["techs"].Items()) {
         const TechData tech(row);
         techDict.Add(row, tech.typeTech, tech);

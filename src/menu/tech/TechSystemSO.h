@@ -13,7 +13,10 @@ namespace redoubt {
 /// One kind of module.
 struct TechData : RarityValues {
     explicit TechData(const Table& row)
-        : RarityValues(row), typeTech(row["typeTech"].Enum<TypeTech>()), desc(row["desc"].Text()) {}
+        : RarityValues(row), typeTech(row["typeTech"].Enum<TypeTech>()), desc(row["desc"].Text()) {
+        // The module's tile shows it.
+        row["typeTech"].RequirePicture("tech/" + EnumName(typeTech));
+    }
 
     TypeTech typeTech;
     std::string desc;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/TableReaders.h"
 #include "engine/tween/Tween.h"
 #include "menu/wheel/SO_LuckyDraw.h"
 
@@ -33,7 +34,7 @@ private:
     void TurnTo(float angle);
     void Land();
 
-    const SO_LuckyDraw table_{Table::Load(SO_LuckyDraw::kTable)};
+    const SO_LuckyDraw& table_ = TableReaders::Records<SO_LuckyDraw>(SO_LuckyDraw::kTable);
     const std::string dialSliceTemplate = Settings().Text("dialSliceTemplate");
     const std::string lineTemplate = Settings().Text("lineTemplate");
     const int spinDuration = Settings().Int("spinDuration");

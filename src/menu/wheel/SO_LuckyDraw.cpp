@@ -10,7 +10,7 @@ constexpr int piecesMax = 12;
 
 LuckyDraw ReadPrize(const Table& row) {
     row.Require(row["rate"].Float() >= 0, "has a negative rate");
-    return {row["currencyType"].Enum<CurrencyType>(), row["amount"].Int(), row["rate"].Float(),
+    return {row["currencyType"].Enum<CurrencyType>(), row["amount"].IntAtLeast(1), row["rate"].Float(),
             Color::Named(row["color"].Text())};
 }
 

@@ -17,7 +17,7 @@ constexpr int kMostWavesAstray = 4;
 
 REGISTER_TABLE(SO_RankBotData::kTable, SO_RankBotData);
 
-SO_RankBotData::SO_RankBotData() : SO_RankBotData(Table::Load(kTable)) {
+SO_RankBotData::SO_RankBotData() : SO_RankBotData(TableReaders::Records<SO_RankBotData>(kTable)) {
     AdjustBotWaves(GameDatas::kLadderPlaces, 1);
 }
 

@@ -15,7 +15,9 @@ constexpr std::array kLastPlaceOfBand{1, 2, 4, 6, 8, 10, 12, 15, 22, 30};
 
 REGISTER_TABLE(SO_RankData::kTable, SO_RankData);
 
-SO_RankData::SO_RankData() : SO_RankData(Table::Load(kTable)) {}
+const SO_RankData& SO_RankData::Shared() {
+    return TableReaders::Records<SO_RankData>(kTable);
+}
 
 SO_RankData::SO_RankData(const Table& table) {
     int first = 1;
@@ -28,7 +30,7 @@ SO_RankData::SO_RankData(const Table& table) {
     table.RequireKeysAre<TypeRank>();
     for (const TypeRank rank : EnumValues<TypeRank>()) {
         const Table row = table[EnumName(rank)];
-        const std::vector<int> gems = row["gem"].Ints(), stones = row["powerStone"].Ints();
+        const std::vector<int> gems = row["gem"].IntsAtLeast(0), stones = row["powerStone"].IntsAtLeast(0);
         row.Require(gems.size() == textRank.size() && stones.size() == textRank.size(),
                     "needs a prize for each band");
         for (std::size_t band = 0; band < gems.size(); ++band)

@@ -20,10 +20,9 @@ struct RankData {
 /// What each place on each rank's ladder wins at the end of an arena event.
 class SO_RankData {
 public:
-    static const SO_RankData& Shared() { return AppState<SO_RankData>(); }
+    static const SO_RankData& Shared();
     static constexpr std::string_view kTable = "data/arena/prizes.json";
 
-    SO_RankData();
     explicit SO_RankData(const Table& table);
 
     /// The band that a place is in, from 0. A place that is not on the ladder is in the first.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/TableReaders.h"
 #include "framework/actors/GameActor.h"
 #include "rules/bots/BotChallengeManager.h"
 
@@ -11,7 +12,8 @@ public:
     int GetCountUW() const { return static_cast<int>(datas.bots.All().size()); }
     const BotChallengeManager& BotManager() const { return datas; }
 
-    const BotChallengeManager datas{Table::Load(BotChallengeManager::kTable)};
+    const BotChallengeManager& datas =
+        TableReaders::Records<BotChallengeManager>(BotChallengeManager::kTable);
 };
 
 }  // namespace redoubt

@@ -7,7 +7,7 @@ namespace redoubt {
 SO_Bot_Base::SO_Bot_Base(const Table& row)
     : StatSheet(row["typeBot"].Text()),
       typeBot(row["typeBot"].Enum<TypeBot>()),
-      iconUW("bots/" + EnumName(typeBot)),
+      iconUW(row["typeBot"].RequirePicture("bots/" + EnumName(typeBot))),
       duration(AddBotStat(row, "duration", "duration_bonus", "s", GameDatas::GetLevelDurationBot)),
       coolDown(AddBotStat(row, "coolDown", "cooldown", "s", GameDatas::GetLevelCoolDownBot)),
       range(AddBotStat(row, "range", "range_bonus", "", GameDatas::GetLevelRangeBot)) {}

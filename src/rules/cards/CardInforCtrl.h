@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/TableReaders.h"
 #include "framework/actors/GameActor.h"
 #include "rules/cards/SO_CardManager.h"
 #include "state/ids/UpgraderID.h"
@@ -15,7 +16,7 @@ public:
     float GetCardStatBonus(UpgraderID id) const;
     const Card_SO& GetCard(CardID id) const { return so_CardManager.cardInforDataDict[id]; }
 
-    const SO_CardManager so_CardManager{Table::Load(SO_CardManager::kTable)};
+    const SO_CardManager& so_CardManager = TableReaders::Records<SO_CardManager>(SO_CardManager::kTable);
     /// How many cards are equipped. Whoever equips or unequips one keeps it up to date.
     int currentIndexSet = 0;
 

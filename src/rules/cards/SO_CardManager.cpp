@@ -11,7 +11,7 @@ Card_SO ReadCard(const Table& row) {
     Card_SO card{.type = row["type"].Enum<TypeCard>(),
                  .id = row["id"].Enum<CardID>(),
                  .format = row["format"].Enum<Format>(),
-                 .icon = "cards/" + name,
+                 .icon = row["id"].RequirePicture("cards/" + name),
                  .titleName = name + "_ID",
                  .describe = name + "_DES",
                  .stats = row["stats"].Floats()};

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/TableReaders.h"
 #include "framework/actors/GameActor.h"
 #include "framework/events/Multicast.h"
 #include "rules/lab/SO_LabManager.h"
@@ -49,7 +50,7 @@ private:
     void StartCheck(int slot);
     Routine CheckUpgrade(int slot, const Subject_SO* subject);
 
-    const SO_LabManager sO_LabManager{Table::Load(SO_LabManager::kTable)};
+    const SO_LabManager& sO_LabManager = TableReaders::Records<SO_LabManager>(SO_LabManager::kTable);
     std::map<int, SlotUpgrade> activeUpgrades;
     std::map<int, Multicast> onUpgradeEvents;
 };

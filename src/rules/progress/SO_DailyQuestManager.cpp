@@ -8,17 +8,13 @@
 namespace redoubt {
 namespace {
 
-struct LoadedTable {
-    SO_DailyQuestManager table{Table::Load(SO_DailyQuestManager::kTable)};
-};
-
 template <class Kind>
 std::map<Kind, std::vector<int>> ReadTargets(const Table& table) {
     table.RequireKeysAre<Kind>();
     std::map<Kind, std::vector<int>> targets;
     for (const Kind kind : EnumValues<Kind>()) {
         const Table row = table[EnumName(kind)];
-        const std::vector<int>& list = targets[kind] = row.Ints();
+        const std::vector<int>& list = targets[kind] = row.IntsAtLeast(1);
         row.Require(list.empty() || list.size() == std::size(SO_DailyQuestManager::probabilities),
                     "needs five targets, or none");
     }
@@ -45,7 +41,7 @@ std::string SplitCamelCase(std::string_view name) {
 REGISTER_TABLE(SO_DailyQuestManager::kTable, SO_DailyQuestManager);
 
 const SO_DailyQuestManager& SO_DailyQuestManager::Get() {
-    return AppState<LoadedTable>().table;
+    return TableReaders::Records<SO_DailyQuestManager>(kTable);
 }
 
 SO_DailyQuestManager::SO_DailyQuestManager(const Table& table)
@@ -54,14 +50,15 @@ SO_DailyQuestManager::SO_DailyQuestManager(const Table& table)
     table["rewardDailyQuests"].RequireKeysAre<WorldType>();
     for (const WorldType world : EnumValues<WorldType>()) {
         const Table row = table["rewardDailyQuests"][EnumName(world)];
-        rewardDailyQuests[world] = {row["amountGold"].Int(), row["amountGem"].Int()};
+        rewardDailyQuests[world] = {row["amountGold"].IntAtLeast(0), row["amountGem"].IntAtLeast(0)};
     }
     for (const Table& row : table["rewardDailyQuestsWeekend"].Items()) {
         const int mark = row["mark"].Int();
         row.Require(mark > 0 && mark <= kTrackPoints && !rewardDailyQuestsWeekend.contains(mark),
                     "needs a mark of its own on the track");
-        rewardDailyQuestsWeekend[mark] = {row["amountGold"].Enum<TypeXBonusGold>(), row["amountGem"].Int(),
-                                          row["amountPowerstone"].Int()};
+        rewardDailyQuestsWeekend[mark] = {row["amountGold"].Enum<TypeXBonusGold>(),
+                                          row["amountGem"].IntAtLeast(0),
+                                          row["amountPowerstone"].IntAtLeast(0)};
     }
 }
 

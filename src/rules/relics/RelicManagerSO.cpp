@@ -14,7 +14,7 @@ RelicData ReadRelic(const Table& row) {
     return {.typeRelic = type,
             .typeRarityRelic = row["typeRarityRelic"].Enum<TypeRarityRelic>(),
             .numberPercent = percent,
-            .icon = "relics/" + EnumName(type),
+            .icon = row["typeRelic"].RequirePicture("relics/" + EnumName(type)),
             .desc = "desc_" + EnumName(type)};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/TableReaders.h"
 #include "framework/actors/GameActor.h"
 #include "rules/relics/BonusTypeRelic.h"
 #include "rules/relics/RelicManagerSO.h"
@@ -16,7 +17,7 @@ public:
     /// Stores up to four relics that the player doesn't own, unless this event's have been drawn already.
     void InitRelicReward() const;
 
-    const RelicManagerSO manager{Table::Load(RelicManagerSO::kTable)};
+    const RelicManagerSO& manager = TableReaders::Records<RelicManagerSO>(RelicManagerSO::kTable);
 
 private:
     void OnStart() override { InitRelicReward(); }

@@ -13,14 +13,14 @@ std::string ThemeSongData::Name() const {
 }
 
 const ThemeSongSO& ThemeSongSO::Shared() {
-    const ThemeSongSO* loaded = FindAppState<ThemeSongSO>();
-    return loaded ? *loaded : MakeAppState<ThemeSongSO>(Table::Load(ThemeSongSO::kTable));
+    return TableReaders::Records<ThemeSongSO>(kTable);
 }
 
 ThemeSongSO::ThemeSongSO(const Table& table) {
     for (const Table& row : table.Items()) {
         const std::string id = row["id"].Text();
-        const ThemeSongData song{row["actor"].Text(), id, "song_" + id, "songs/" + id};
+        const ThemeSongData song{row["actor"].Text(), id, "song_" + id,
+                                 row["id"].RequirePicture("songs/" + id)};
         themeSongDicts.Add(row, row["id"].Enum<TypeSong>(), song);
     }
     for (const TypeSong type : EnumValues<TypeSong>()) {

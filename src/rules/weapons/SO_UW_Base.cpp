@@ -12,7 +12,7 @@ constexpr UpgradableStat::Definition kQuantity{"quantity", "quantity", "", Upgra
 SO_UW_Base::SO_UW_Base(const Table& row)
     : StatSheet(row["id"].Text()),
       id(row["id"].Enum<UW_ID>()),
-      iconUW("weapons/" + EnumName(id)),
+      iconUW(row["id"].RequirePicture("weapons/" + EnumName(id))),
       quantity(AddStat(row, kQuantity, GameDatas::GetLevelUltimateQuantity, id)) {}
 
 bool SO_UW_Base::isUnlock() const {

@@ -23,7 +23,8 @@ std::unique_ptr<SO_UW_Base> ReadWeapon(const Table& row, UW_ID id) {
 
 REGISTER_TABLE(SO_UltimateWeaponManager::kTable, SO_UltimateWeaponManager);
 
-SO_UltimateWeaponManager::SO_UltimateWeaponManager(const Table& table) : price(table["price"].Ints()) {
+SO_UltimateWeaponManager::SO_UltimateWeaponManager(const Table& table)
+    : price(table["price"].IntsAtLeast(1)) {
     for (const Table& row : table["weapons"].Items()) {
         const auto id = row["id"].Enum<UW_ID>();
         ultimateWeapons.push_back(&dicsData.Add(row, id, ReadWeapon(row, id)));

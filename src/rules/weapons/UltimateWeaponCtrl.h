@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/TableReaders.h"
 #include "framework/actors/GameActor.h"
 #include "rules/weapons/SO_UltimateWeaponManager.h"
 
@@ -13,7 +14,8 @@ public:
     int GetPriceUnlockUW() const { return datas.price[datas.CountUnlock()]; }
     const SO_UltimateWeaponManager& UWeaponManager() const { return datas; }
 
-    const SO_UltimateWeaponManager datas{Table::Load(SO_UltimateWeaponManager::kTable)};
+    const SO_UltimateWeaponManager& datas =
+        TableReaders::Records<SO_UltimateWeaponManager>(SO_UltimateWeaponManager::kTable);
 };
 
 }  // namespace redoubt

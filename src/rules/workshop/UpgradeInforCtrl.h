@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/TableReaders.h"
 #include "framework/actors/GameActor.h"
 #include "framework/prefs/Scrambled.h"
 #include "rules/workshop/WorkshopTable.h"
@@ -36,7 +37,7 @@ public:
 private:
     const SO_UpgradeData& Tab(UpgraderGroupID group) const { return table_.tabs.GetUpgradeDataByKey(group); }
 
-    const WorkshopTable table_{Table::Load(WorkshopTable::kTable)};
+    const WorkshopTable& table_ = TableReaders::Records<WorkshopTable>(WorkshopTable::kTable);
     /// The levels bought in this battle, by id.
     std::vector<Int> dicUpgraderID = std::vector<Int>(EnumValues<UpgraderID>().size());
 };

@@ -15,7 +15,7 @@ SO_UpgradeInforData ReadStat(const Table& row, UpgraderGroupID group, UpgraderCa
             .upgraderID = id,
             .format = row["format"].Enum<Format>(),
             .TextID = EnumName(id),
-            .icon = "stats/" + EnumName(id),
+            .icon = row["id"].RequirePicture("stats/" + EnumName(id)),
             .maxLevel = maxLevel,
             .coefficient = row.Has("coefficient") ? row["coefficient"].Float() : 0,
             .property = row["property"].Vector3(),

@@ -9,7 +9,7 @@ namespace redoubt {
 namespace {
 
 MissionChallengeData ReadMission(const Table& row) {
-    MissionChallengeData mission{row["type"].Enum<MissionChallengeType>(), row["missions"].Ints()};
+    MissionChallengeData mission{row["type"].Enum<MissionChallengeType>(), row["missions"].IntsAtLeast(1)};
     row.Require(std::ssize(mission.missions) == ChallengeKeys::kLastMissionRank,
                 "needs a target for each rank");
     return mission;

@@ -1,3 +1,4 @@
+#include "engine/core/TableReaders.h"
 #include "engine/layout/ComponentTypes.h"
 #include "engine/layout/Layout.h"
 #include "menu/events/missions/BannerTopMissions.h"
@@ -39,7 +40,7 @@ class TabMissionsChallenge : public GameActor {
         panelWealComeEvent.SetActive(false);
     }
 
-    const MissionChallengeSO table_{Table::Load(MissionChallengeSO::kTable)};
+    const MissionChallengeSO& table_ = TableReaders::Records<MissionChallengeSO>(MissionChallengeSO::kTable);
     const std::string itemMissionChallenge = Settings().Text("itemMissionChallenge");
     Node& content = Find("content");
     Node& panelWealComeEvent = Find("panelWealComeEvent");
