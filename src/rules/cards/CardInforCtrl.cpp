@@ -22,6 +22,9 @@ constexpr std::pair<UpgraderID, CardID> upgraderToCardMap[] = {
 }  // namespace
 
 void CardInforCtrl::OnCreate() {
+    for (const Card_SO* card : so_CardManager.GetAllCard()) {
+        GameDatas::GetLevelCard.CapAt(card->id, static_cast<int>(card->stats.size()) - 1);
+    }
     currentIndexSet = static_cast<int>(std::ranges::count_if(EnumValues<CardID>(), GameDatas::IsCardEquiped));
 }
 

@@ -6,6 +6,21 @@
 
 namespace redoubt {
 
+// No stored level reads past what the table lets the workshop buy.
+void UpgradeInforCtrl::OnCreate() {
+    for (const UpgraderID id : EnumValues<UpgraderID>()) {
+        GameDatas::GetLevelUpgraderInforTower.CapAt(id, GetData(id).maxLevel);
+    }
+    // Each cluster for sale raises the group's level by one, from 1.
+    for (const UpgraderGroupID group : EnumValues<UpgraderGroupID>()) {
+        int lastForSale = 0;
+        for (const ClusterUpgradeInfor& cluster : Tab(group).upgradeDatas) {
+            lastForSale = std::max(lastForSale, cluster.levelUnlock);
+        }
+        GameDatas::GetLevelUpgraderGroupTower.CapAt(group, lastForSale + 1);
+    }
+}
+
 float UpgradeInforCtrl::GetStatCurrent(UpgraderID id) const {
     const SO_UpgradeInforData& stat = GetData(id);
     if (!GameDatas::IsUnlockClusterUpgrader(stat.upgraderCategory)) return 0;

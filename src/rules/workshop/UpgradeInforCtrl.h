@@ -34,6 +34,7 @@ public:
     int GetLevelMaxGroup(UpgraderGroupID group) const;
 
 private:
+    void OnCreate() override;
     const SO_UpgradeData& Tab(UpgraderGroupID group) const { return table_.tabs.GetUpgradeDataByKey(group); }
 
     const WorkshopTable table_{Table::Load(WorkshopTable::kTable)};
