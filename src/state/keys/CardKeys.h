@@ -18,10 +18,10 @@ public:
                                                        {.posts = EventID::OnNewCardUnlock, .postsId = true}};
     static constexpr FixedSetter UnlockCard{IsUnlockCard, true};
     /// Counted from 0.
-    static constexpr Stored<int, CardID> GetLevelCard{"CardLevel", {.range = LevelsOfTheTable(0)}};
+    static constexpr Stored<int, CardID> GetLevelCard{"CardLevel", {.range = UpToTheTable(0)}};
     static constexpr Setter UpgradeCard{GetLevelCard};
     /// Spare copies.
-    static constexpr Stored<int, CardID> GetAmountCard{"CardAmount", {.range = NotBelow(0)}};
+    static constexpr Stored<int, CardID> GetAmountCard{"CardAmount", {.range = UpToTheTable(0)}};
     static constexpr Setter SetAmountCard{GetAmountCard};
 
     /// The card's own number while it is equipped, else 0.

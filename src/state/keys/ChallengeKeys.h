@@ -29,7 +29,7 @@ public:
     static constexpr Setter RandomRelicReward{IsRandomRelicReward};
     static constexpr Stored<int> TotalMissionChallenge{"TotalMissionChallenge", {.range = NotBelow(0)}};
     /// Seconds of finished research.
-    static constexpr Stored<float> TotalTimeUpgradeLab{"TotalTimeUpgradeLab", {.range = NotBelow(0.0f)}};
+    static constexpr Stored<float> TotalTimeUpgradeLab{"TotalTimeUpgradeLab", {.range = kAmount}};
 
     static constexpr int kLastMissionRank = 3;
     static int GetIndexRankMissionChallenge(MissionChallengeType mission);

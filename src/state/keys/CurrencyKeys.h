@@ -10,22 +10,22 @@ namespace redoubt {
 /// The player's balances.
 class CurrencyKeys {
 public:
-    static constexpr Stored<float> Gold{"GOLD", {.range = kBalance, .posts = EventID::OnGoldChanged}};
-    static constexpr Stored<float> Gem{"GEM", {.range = kBalance, .posts = EventID::OnGemChanged}};
+    static constexpr Stored<float> Gold{"GOLD", {.range = kAmount, .posts = EventID::OnGoldChanged}};
+    static constexpr Stored<float> Gem{"GEM", {.range = kAmount, .posts = EventID::OnGemChanged}};
     static constexpr Stored<float> PowerStone{"POWER_STONE",
-                                              {.range = kBalance, .posts = EventID::OnPowerStoneChanged}};
-    static constexpr Stored<float> Badges{"Badges", {.range = kBalance, .posts = EventID::OnBadgesChanged}};
+                                              {.range = kAmount, .posts = EventID::OnPowerStoneChanged}};
+    static constexpr Stored<float> Badges{"Badges", {.range = kAmount, .posts = EventID::OnBadgesChanged}};
     static constexpr Stored<float> ArmorSphere{"ArmorSphere",
-                                               {.range = kBalance, .posts = EventID::OnArmorSphereChanged}};
+                                               {.range = kAmount, .posts = EventID::OnArmorSphereChanged}};
     static constexpr Stored<float> PowerSphere{"PowerSphere",
-                                               {.range = kBalance, .posts = EventID::OnPowerSphereChanged}};
+                                               {.range = kAmount, .posts = EventID::OnPowerSphereChanged}};
     static constexpr Stored<float> EngineSphere{"EngineSphere",
-                                                {.range = kBalance, .posts = EventID::OnEngineSphereChanged}};
+                                                {.range = kAmount, .posts = EventID::OnEngineSphereChanged}};
     static constexpr Stored<float> CryogenicSphere{
-        "CryogenicSphere", {.range = kBalance, .posts = EventID::OnCryogenicSphereChanged}};
+        "CryogenicSphere", {.range = kAmount, .posts = EventID::OnCryogenicSphereChanged}};
     /// Arena tickets.
     static constexpr Stored<float> Tourament{"Tourament",
-                                             {.range = kBalance, .posts = EventID::OnTouramentChanged}};
+                                             {.range = kAmount, .posts = EventID::OnTouramentChanged}};
 
     static void AddCurrency(CurrencyType type, float amount);
 

@@ -36,7 +36,7 @@ public:
 
 private:
     static constexpr Stored<JsonDate> FirstPlayDate{"StartDate"};
-    static constexpr Stored<float, IDInfo> Statistic{"DataProfile", {.range = NotBelow(0.0f)}};
+    static constexpr Stored<float, IDInfo> Statistic{"DataProfile", {.range = kAmount}};
 };
 
 }  // namespace redoubt

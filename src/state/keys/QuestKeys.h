@@ -32,7 +32,7 @@ public:
     static constexpr Setter ClaimedAccumulateDailyGift{IsClaimedAccumulateDailyGift};
     static constexpr Stored<int> XBonusGoldDailyQuest{
         "XBonusGoldDailyQuest",
-        {.initial = 1, .range = LevelsOfTheTable(1), .posts = EventID::XBonusGoldDailyQuest}};
+        {.initial = 1, .range = UpToTheTable(1), .posts = EventID::XBonusGoldDailyQuest}};
 
     // The beginner tasks' period.
     static constexpr Stored<JsonDate> timeStart{"Key_timeStartBeginnerQuests"};
@@ -46,7 +46,7 @@ public:
 
     static constexpr Stored<float, BeginnerQuestID> GetBeginnerQuestProgress{
         "Key_BeginnerQuestProgress",
-        {.range = NotBelow(0.0f), .posts = EventID::OnBeginnerQuestProgressChanged, .postsId = true}};
+        {.range = kAmount, .posts = EventID::OnBeginnerQuestProgressChanged, .postsId = true}};
     /// Does nothing outside the period.
     static void SetBeginnerQuestProgress(BeginnerQuestID id, float progress);
     static void AdvanceBeginnerQuest(BeginnerQuestID id) {

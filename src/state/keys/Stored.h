@@ -12,7 +12,7 @@ namespace redoubt {
 
 /// One stored value, or with an `Id` a family of them. Calling it reads; no value is ever cached. A number
 /// declares the range that every reader of it can take.
-///     static constexpr Stored<int, CardID> GetLevelCard{"CardLevel", {.range = LevelsOfTheTable(0)}};
+///     static constexpr Stored<int, CardID> GetLevelCard{"CardLevel", {.range = UpToTheTable(0)}};
 template <class Form, class... Id>
 class Stored {
 public:

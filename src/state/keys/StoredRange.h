@@ -45,14 +45,15 @@ constexpr Range<int> Between(int lowest, int highest) {
     return {lowest, highest};
 }
 
-/// A level from `lowest` up to the highest that the stat's table lets it reach.
-constexpr Range<int> LevelsOfTheTable(int lowest) {
+/// A level or a count from `lowest` up to the highest that the tables let each member reach.
+constexpr Range<int> UpToTheTable(int lowest) {
     return {lowest, std::numeric_limits<int>::max(), true};
 }
 
 /// The most of any balance: far past what play makes, and a figure that every counter still shows whole.
 inline constexpr float kMostOfABalance = 1e15f;
 
-constexpr Range<float> kBalance{0, kMostOfABalance};
+/// A balance, a statistic or a progress.
+constexpr Range<float> kAmount{0, kMostOfABalance};
 
 }  // namespace redoubt

@@ -14,12 +14,12 @@ class WorkshopKeys {
 public:
     static constexpr Stored<int> CountBuyXUpgrader{
         "Key_CountBuyXUpgrader",
-        {.initial = 1, .range = LevelsOfTheTable(1), .posts = EventID::OnChangeCountBuyX}};
+        {.initial = 1, .range = UpToTheTable(1), .posts = EventID::OnChangeCountBuyX}};
     static constexpr Stored<int, UpgraderID> GetLevelUpgraderInforTower{
-        "LevelUpgraderInforTower", {.initial = 1, .range = LevelsOfTheTable(1)}};
+        "LevelUpgraderInforTower", {.initial = 1, .range = UpToTheTable(1)}};
     static constexpr Setter SetLevelUpgraderInforTower{GetLevelUpgraderInforTower};
     static constexpr Stored<int, UpgraderGroupID> GetLevelUpgraderGroupTower{
-        "LevelUpgraderGroupTower", {.initial = 1, .range = LevelsOfTheTable(1)}};
+        "LevelUpgraderGroupTower", {.initial = 1, .range = UpToTheTable(1)}};
     static constexpr Setter SetLevelUpgraderGroupTower{GetLevelUpgraderGroupTower};
     static constexpr Stored<bool, UpgraderCategory> IsUnlockClusterUpgrader{"ClusterUpgrader"};
     static constexpr FixedSetter UnlockClusterUpgrader{IsUnlockClusterUpgrader, true};
@@ -28,8 +28,8 @@ public:
     static constexpr int kLabSlots = 5;
     static constexpr Stored<int> CountSlotLabUnlock{"CountSlotUnlock",
                                                     {.initial = 1, .range = Between(1, kLabSlots)}};
-    static constexpr Stored<int, IdSubjectType> GetLevelSubjectLab{
-        "LevelSubjectLab", {.initial = 1, .range = LevelsOfTheTable(1)}};
+    static constexpr Stored<int, IdSubjectType> GetLevelSubjectLab{"LevelSubjectLab",
+                                                                   {.initial = 1, .range = UpToTheTable(1)}};
     static constexpr Setter SetLevelSubjectLab{GetLevelSubjectLab};
     static constexpr Stored<JsonDate, IdSubjectType> GetTimeTargetSubject{"Timetargetsubject"};
     static constexpr Setter SetTimeTargetSubject{GetTimeTargetSubject};

@@ -8,8 +8,6 @@ namespace redoubt {
 /// One choice of how many levels a purchase buys. Each level of the lab's research reveals another.
 class ItemBuyXUpgrader : public GameActor {
     void OnCreate() override {
-        // No stored choice reads as more levels than a choice buys.
-        GameDatas::CountBuyXUpgrader.CapAt(bonus);
         EventDispatcher::AddEvent(EventID::OnUpgradeSubjectSuccessLab, this, &ItemBuyXUpgrader::Refresh);
         EventDispatcher::AddEvent(EventID::OnChangeCountBuyX, this, &ItemBuyXUpgrader::Refresh);
     }
