@@ -1,3 +1,6 @@
+#include <cmath>
+#include <optional>
+
 #include "menu/gift/DailyRewardSO.h"
 #include "state/GameDatas.h"
 #include "support/GameTest.h"
@@ -49,6 +52,23 @@ TEST_F(DailyGiftTest, TheCalendarMovesOneDayADateAndStartsOverAfterAWeek) {
     OpenAfter(1);
     EXPECT_EQ(GoldFrom("PopupDailyGift/BtnClaimNow"), GoldOfDay(2)) << "last week's doubling is forgotten";
     EXPECT_EQ(TextOf("PointsTrack/txtPoint"), "3");
+}
+
+/// A day that the save lost or spoilt on the gift's own date: the popup opens on the first.
+TEST_F(DailyGiftTest, ADayThatNoPlayMakesReadsAsTheFirstOnTheGiftsDate) {
+    OpenAfter(0);
+    for (const std::optional<float> day :
+         {std::optional(0.0f), std::optional(-1.0f), std::optional<float>()}) {
+        if (day) {
+            SavePrefs::SetFloat("CurrentDayDailyReward", *day);
+        } else {
+            GameDatas::IsCurrentDayDailyReward.Delete();
+        }
+        OpenAfter(0);
+        EXPECT_EQ(TextOf("PopupDailyGift/txtReward"), std::to_string(GoldOfDay(1))) << day.value_or(NAN);
+    }
+    OpenAfter(1);
+    EXPECT_EQ(GoldFrom("PopupDailyGift/BtnClaimNow"), GoldOfDay(1)) << "a lost day starts the week again";
 }
 
 TEST_F(DailyGiftTest, ChestsGrowWithTheWorldAndFillAgainWhenThePointsStartOver) {

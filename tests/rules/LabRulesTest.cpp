@@ -35,14 +35,15 @@ TEST_F(LabRules, EachKindOfSubjectHasItsOwnPriceAndTime) {
     FixLab(LAB_DISCOUNT, 10);
     FixLab(LAB_SPEED, 20);
     FixRelic(TypeRelic::ChaosRune, 10);
-    Subject_SO subject{.id = BUYX,
+    // A subject whose table lets it reach level 30.
+    Subject_SO subject{.id = HEALTH,
                        .priceGold = {1, 10, 100},
                        .time = {1, 0, 100},
                        .priceBuy = 5e9f,
                        .timeUpgrade = 500,
                        .inforLabSupport = {{"a", 1, 100}, {"b", 2, 200}, {"c", 3.9f, 300}, {"d", 4, 400}}};
 
-    GameDatas::SetLevelSubjectLab(BUYX, 30);
+    GameDatas::SetLevelSubjectLab(HEALTH, 30);
     EXPECT_EQ(subject.GetCurrentPrice(), 1622) << "1802.5 is not cut before the discount";
     EXPECT_EQ(subject.GetCurrentTime(), 720);
 
@@ -52,7 +53,7 @@ TEST_F(LabRules, EachKindOfSubjectHasItsOwnPriceAndTime) {
 
     subject.subjectTypeSupport = SubjectTypeSupport::BONUS;
     EXPECT_EQ(subject.GetCurrentPrice(), 4) << "past its rows a subject shows the last one";
-    GameDatas::SetLevelSubjectLab(BUYX, 3);
+    GameDatas::SetLevelSubjectLab(HEALTH, 3);
     EXPECT_EQ(subject.GetCurrentPrice(), 3);
     EXPECT_FLOAT_EQ(subject.GetCurrentTime(), 216);
 }

@@ -72,6 +72,15 @@ TEST_F(ProgressTest, TheFirstStartOfADayDrawsFiveDifferentQuests) {
     EXPECT_EQ(kinds.size(), 5u);
 }
 
+TEST_F(ProgressTest, TheQuestsGoldFactorReadsNoHigherThanAMilestoneGives) {
+    GameDatas::XBonusGoldDailyQuest.Set(1'000'000);
+    StartManagers();
+    int highest = 1;
+    for (const TypeXBonusGold factor : EnumValues<TypeXBonusGold>())
+        highest = std::max(highest, static_cast<int>(factor));
+    EXPECT_EQ(GameDatas::XBonusGoldDailyQuest(), highest);
+}
+
 TEST_F(ProgressTest, TargetsAreDrawnByTheirWeights) {
     int drawn[5] = {};
     for (int draw = 0; draw < 100'000; ++draw) ++drawn[SO_DailyQuestManager::GetRandomQuest({0, 1, 2, 3, 4})];

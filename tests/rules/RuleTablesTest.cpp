@@ -125,6 +125,51 @@ TEST_F(RuleTables, AtEveryMaximumNoCooldownPriceOrResearchTimeIsZero) {
     }
 }
 
+/// A save may hold any level, from a damaged disk or a hand that edited it.
+TEST_F(RuleTables, AStoredLevelReadsWithinWhatItsTableLetsItReach) {
+    constexpr int kFar = 1'000'000'000;
+    for (const SO_UpgradeInforData* stat : stats)
+        GameDatas::SetLevelUpgraderInforTower(stat->upgraderID, kFar);
+    for (const UpgraderGroupID group : EnumValues<UpgraderGroupID>())
+        GameDatas::SetLevelUpgraderGroupTower(group, kFar);
+    for (const Subject_SO* subject : subjects) GameDatas::SetLevelSubjectLab(subject->id, kFar);
+    for (const Card_SO* card : cards) GameDatas::UpgradeCard(card->id, kFar);
+    for (const auto* levels : {&GameDatas::GetLevelUltimateQuantity, &GameDatas::GetLevelUltimateDmgBonus,
+                               &GameDatas::GetLevelUltimateDurationBonus,
+                               &GameDatas::GetLevelUltimateSizeBonus, &GameDatas::GetLevelUltimateSlowBonus,
+                               &GameDatas::GetLevelUltimateCooldown, &GameDatas::GetLevelUltimateChangeCost,
+                               &GameDatas::GetLevelUltimateDmgScale, &GameDatas::GetLevelUltimateAngle}) {
+        for (const UW_ID weapon : EnumValues<UW_ID>()) levels->Set(weapon, kFar);
+    }
+    for (const auto* levels :
+         {&GameDatas::GetLevelShockChangeBot, &GameDatas::GetLevelDamageBot, &GameDatas::GetLevelBonusBot,
+          &GameDatas::GetLevelDamageReductionBot, &GameDatas::GetLevelCoolDownBot,
+          &GameDatas::GetLevelRangeBot, &GameDatas::GetLevelDurationBot}) {
+        for (const TypeBot bot : EnumValues<TypeBot>()) levels->Set(bot, kFar);
+    }
+    GameDatas::timeGameMax.Set(1e30f);
+
+    for (const SO_UpgradeInforData* stat : stats) {
+        EXPECT_EQ(GameDatas::GetLevelUpgraderInforTower(stat->upgraderID), stat->maxLevel)
+            << EnumName(stat->upgraderID);
+    }
+    for (const UpgraderGroupID group : EnumValues<UpgraderGroupID>()) {
+        const int clusters = Cfg().upgraderCtrl.GetLevelMaxGroup(group);
+        EXPECT_LE(GameDatas::GetLevelUpgraderGroupTower(group), clusters + 1) << EnumName(group);
+    }
+    for (const Subject_SO* subject : subjects)
+        EXPECT_EQ(subject->currentLevel(), subject->levelMax) << subject->Name();
+    for (const Card_SO* card : cards) EXPECT_TRUE(card->isMaxLevel()) << EnumName(card->id);
+    for (const StatSheet* sheet : Sheets()) {
+        for (std::size_t i = 0; i < sheet->Level().size(); ++i) {
+            EXPECT_EQ(sheet->Level()[i], std::max(sheet->LevelMax()[i], 1)) << sheet->Name() << " " << i;
+        }
+    }
+    const Subject_SO& speed = Cfg().labCtrl.LapManager().subjects[GAME_SPEED];
+    EXPECT_EQ(GameDatas::timeGameMax(),
+              std::max(speed.Property(speed.levelMax), GameDatas::kFastestWithoutResearch));
+}
+
 TEST_F(RuleTables, EachStatIsAuthoredInTheUnitsThatTheBattleReads) {
     using testing::AllOf, testing::Ge, testing::Le, testing::Gt;
     const UpgradeInforCtrl& workshop = Cfg().upgraderCtrl;

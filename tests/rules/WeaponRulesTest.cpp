@@ -37,7 +37,12 @@ TEST_F(WeaponRules, EveryStatOfEveryWeaponAndBotHasALevelOfItsOwn) {
     for (const StatSheet* sheet : sheets) {
         for (const auto& upgrade : sheet->GetActionUpgrade()) upgrade();
     }
-    for (const StatSheet* sheet : sheets) EXPECT_THAT(sheet->Level(), testing::Each(2)) << sheet->Name();
+    // A stat that is not for sale stays where it starts.
+    for (const StatSheet* sheet : sheets) {
+        for (std::size_t i = 0; i < sheet->Level().size(); ++i) {
+            EXPECT_EQ(sheet->Level()[i], sheet->LevelMax()[i] > 0 ? 2 : 1) << sheet->Name() << " " << i;
+        }
+    }
 }
 
 TEST_F(WeaponRules, ChancesAreShownAsChances) {

@@ -173,8 +173,18 @@ TEST_F(GameDatasTest, StoredNumbersReadWithinWhatTheGameCanHave) {
         {"CountSlotUnlock", -1e9f, [] { return GameDatas::CountSlotLabUnlock(); }, 1},
         {"GEM", -1e9f, [] { return GameDatas::Gem(); }, 0},
         {"ArmorSphere", kNaN, [] { return GameDatas::ArmorSphere(); }, 0},
-        {"CurrentDayDailyReward", -1, [] { return GameDatas::IsCurrentDayDailyReward(); }, 0},
+        {"CurrentDayDailyReward", 0, [] { return GameDatas::IsCurrentDayDailyReward(); }, 1},
+        {"CurrentDayDailyReward", -1, [] { return GameDatas::IsCurrentDayDailyReward(); }, 1},
         {"CurrentDayDailyReward", 1e9f, [] { return GameDatas::IsCurrentDayDailyReward(); }, 7},
+        {"XBonusGoldDailyQuest", -3, [] { return GameDatas::XBonusGoldDailyQuest(); }, 1},
+        {"HighestWaveInWorld0", -5, [] { return GameDatas::GetHighestWaveInWorld(0); }, 0},
+        {"AccumulateDailyGift", -50, [] { return GameDatas::GetAccumulateDailyGift(); }, 0},
+        {"LevelUpgraderInforTowerhealth", -1e9f,
+         [] { return GameDatas::GetLevelUpgraderInforTower(UpgraderID::health); }, 1},
+        {"TimeBonusGold", kNaN, [] { return GameDatas::TimeBonusGold(); }, 15},
+        {"TimeBonusGold", 1e30f, [] { return GameDatas::TimeBonusGold(); }, 120},
+        {"SecondsAccumulate", 1e9f, [] { return GameDatas::SecondsAccumulate(); }, 4 * 60 * 60},
+        {"GOLD", 3.4e38f, [] { return GameDatas::Gold(); }, kMostOfABalance},
         {"HighestRank", 1e9f, [] { return GameDatas::GetHighestRank(); }, 5},
         {"HighestRank", -1, [] { return GameDatas::GetHighestRank(); }, 0},
         {"IndexRankCaptain", 0, [] { return GameDatas::GetIndexRank(TypeRank::Captain); }, 1},
@@ -185,8 +195,28 @@ TEST_F(GameDatasTest, StoredNumbersReadWithinWhatTheGameCanHave) {
     };
     for (const auto& [key, stored, read, expected] : cases) {
         SavePrefs::SetFloat(key, stored);
+        const PreferenceValue held = *Preferences::Find(NumberKey(key).encoded);
         EXPECT_EQ(read(), expected) << key << " " << stored;
+        EXPECT_EQ(*Preferences::Find(NumberKey(key).encoded), held) << "a read rewrote " << key;
     }
+}
+
+TEST_F(GameDatasTest, ALevelReadsWithinWhatItsTableLetsItReach) {
+    SavePrefs::SetFloat("LevelUpgraderInforTowerhealth", 1e9f);
+    SavePrefs::SetFloat("LevelUpgraderInforTowerattack_damage", 1e9f);
+    EXPECT_EQ(GameDatas::GetLevelUpgraderInforTower(UpgraderID::health), 1'000'000'000)
+        << "no table says yet";
+
+    GameDatas::GetLevelUpgraderInforTower.CapAt(UpgraderID::health, 300);
+    GameDatas::GetLevelUpgraderInforTower.CapAt(UpgraderID::health, 200);
+    EXPECT_EQ(GameDatas::GetLevelUpgraderInforTower(UpgraderID::health), 300);
+    EXPECT_EQ(GameDatas::GetLevelUpgraderInforTower(UpgraderID::attack_damage), 1'000'000'000);
+    GameDatas::SetLevelUpgraderInforTower(UpgraderID::health, 12);
+    EXPECT_EQ(GameDatas::GetLevelUpgraderInforTower(UpgraderID::health), 12);
+
+    GameDatas::XBonusGoldDailyQuest.CapAt(20);
+    GameDatas::XBonusGoldDailyQuest.Set(1'000'000);
+    EXPECT_EQ(GameDatas::XBonusGoldDailyQuest(), 20);
 }
 
 TEST_F(GameDatasTest, ThirtyDrawsRaiseTheUnlockLevelUntilTheLast) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/AppState.h"
+#include "soak/ShownFigures.h"
 #include "soak/Snapshot.h"
 #include "soak/Soaks.h"
 #include "support/TempFolder.h"
@@ -34,6 +35,24 @@ TEST(SaveSnapshotTest, ComesBackWholeAndTellsWhatDiffers) {
     EXPECT_THAT(before.Differences(SaveSnapshot::Take(folder.Path())),
                 ElementsAre("gold is 1, not 2.5", "level is 3 in one save and absent in the other",
                             "claims.json differs"));
+}
+
+TEST(ShownFiguresTest, NameWhatNoPlayShows) {
+    const std::pair<const char*, std::size_t> cases[] = {
+        {"Wave 12", 0},
+        {"x1.5 in 00:05, 2027-03-01", 0},
+        {"<color=#3FE0D0>1.2b</color> 50M 999999.9b", 0},
+        {"Wave -5", 1},
+        {"-24000", 1},
+        {"Gold: -50 and -1.5K", 2},
+        {"nan", 1},
+        {"+inf%", 1},
+        {"37100006364853.3T", 1},
+        {"1e+20", 1},
+        {"1000000b", 0},
+        {"1002000.0b", 1},
+    };
+    for (const auto& [text, count] : cases) EXPECT_EQ(FigureProblems(text).size(), count) << text;
 }
 
 /// Short, seeded runs of the soaks; the soak tool runs them for as long as one likes.

@@ -22,6 +22,7 @@
 #include "soak/Apart.h"
 #include "soak/Checks.h"
 #include "soak/Monkey.h"
+#include "soak/ShownFigures.h"
 #include "soak/Snapshot.h"
 #include "soak/Soaks.h"
 
@@ -117,6 +118,8 @@ std::string TourScreens(GameDriver& game) {
         game.Wait(stop.path.ends_with("BtnPlayGame") ? kBattleSeconds : kOpenSeconds);
         for (const std::string& problem : TakeGameProblems())
             problems.push_back(fmt::format("{}: {}", stop.ShortName(), problem));
+        for (const std::string& problem : ShownFigureProblems(game))
+            problems.push_back(fmt::format("{}: {}", stop.ShortName(), problem));
         if (!GoHome(game)) {
             problems.push_back("no way home from " + stop.path);
             break;
@@ -134,6 +137,7 @@ std::string PlayOn(const fs::path& folder, std::uint64_t seed) {
         game.Wait(kPlaySeconds);
         if (!GoHome(game)) problems.push_back("no way leads to the home screen");
         for (const std::string& problem : TakeGameProblems()) problems.push_back(problem);
+        for (const std::string& problem : ShownFigureProblems(game)) problems.push_back(problem);
     }
     if (!problems.empty()) return JoinLines(problems);
     AppScope scope;

@@ -36,7 +36,8 @@ Problems Wander(const SoakOptions& options);
 Problems KillAtRandom(const SoakOptions& options);
 
 /// Damages one stored value or file of a rich save at a time, then plays on: the game must go on, and no
-/// other part of the save may be lost.
+/// other part of the save may be lost. Then damages every key at once and opens every screen: nothing may
+/// fail, and no label may show a figure below zero, not a number, or past what play makes.
 Problems DamageEach(const SoakOptions& options);
 
 /// Every screen that the home screen leads to, and the battle, in each language and at each size, on a new

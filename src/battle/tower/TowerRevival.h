@@ -1,13 +1,14 @@
 #pragma once
 
 #include "battle/tower/TowerData.h"
+#include "state/GameDatas.h"
 
 namespace redoubt {
 
 /// Brings the fallen tower back, and restocks the player's revives some time after the last is spent.
 class TowerRevival : public Component {
 public:
-    static constexpr int kFullStock = 5;
+    static constexpr int kFullStock = GameDatas::kFullRevives;
 
     /// Does nothing to a living tower.
     void Revival();

@@ -75,7 +75,8 @@ void PopupDailyGift::CheckAndUpdateDay(DateTime now) {
     if (date == GameDatas::IsLastLoginDateDailyReward()) return;
 
     GameDatas::LastLoginDateDailyReward(date);
-    const int next = currentDay() + 1;
+    // The day reads 1 before the first step too, which leads to day 1.
+    const int next = GameDatas::IsCurrentDayDailyReward.IsStored() ? currentDay() + 1 : 1;
     if (next > DailyRewardSO::kDays) return StartNewWeek();
     GameDatas::CurrentDayDailyReward(next);
 }

@@ -23,7 +23,7 @@ public:
 
 private:
     static constexpr float kMinutesAddedPerClaim = 15;
-    static constexpr float kMostMinutes = 120;
+    static constexpr float kMostMinutes = GameDatas::kMostBonusGoldMinutes;
 
     void OnAppear() override;
     void BtnClaimNow();

@@ -22,6 +22,12 @@ constexpr std::pair<UpgraderID, CardID> upgraderToCardMap[] = {
 }  // namespace
 
 void CardInforCtrl::OnCreate() {
+    for (const Card_SO* card : so_CardManager.GetAllCard()) {
+        const int lastLevel = static_cast<int>(card->stats.size()) - 1;
+        GameDatas::GetLevelCard.CapAt(card->id, lastLevel);
+        // No more copies than the card's last level needs, as from its first.
+        GameDatas::GetAmountCard.CapAt(card->id, Card_SO::kCopiesPerLevel * lastLevel);
+    }
     currentIndexSet = static_cast<int>(std::ranges::count_if(EnumValues<CardID>(), GameDatas::IsCardEquiped));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 
@@ -35,7 +36,10 @@ public:
         : definition(what),
           curves(authored),
           readLevel_([&levels, owner] { return levels(owner); }),
-          raiseLevel_([&levels, owner] { levels.Add(owner, 1); }) {}
+          raiseLevel_([&levels, owner] { levels.Add(owner, 1); }) {
+        // A stat that is not for sale stays at the level where every stat starts.
+        levels.CapAt(owner, std::max(authored.levelMax, 1));
+    }
 
     int Level() const { return readLevel_(); }
     /// The caller stops at the maximum level.

@@ -17,6 +17,16 @@ constexpr int kGemsPer1000Seconds = 3;
 }  // namespace
 
 void LabInforCtrl::OnCreate() {
+    // No stored level or battle speed reads past what research can give.
+    for (const Subject_SO* subject : sO_LabManager.subjects.All()) {
+        GameDatas::GetLevelSubjectLab.CapAt(subject->id, subject->levelMax);
+    }
+    const Subject_SO& speed = sO_LabManager.GetSingleSubjectById(IdSubjectType::GAME_SPEED);
+    float fastest = GameDatas::kFastestWithoutResearch;
+    for (int level = 1; level <= speed.levelMax; ++level) fastest = std::max(fastest, speed.Property(level));
+    GameDatas::timeGameMax.CapAt(fastest);
+    GameDatas::TimeGamePlaySpeed.CapAt(fastest);
+
     // The stored research holds its slot at once, so that nothing is started over it before its check
     // resumes.
     for (int slot = 0; slot < GameDatas::CountSlotLabUnlock(); ++slot) {

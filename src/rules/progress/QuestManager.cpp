@@ -1,5 +1,7 @@
 #include "rules/progress/QuestManager.h"
 
+#include <algorithm>
+
 #include "engine/layout/ComponentTypes.h"
 #include "engine/time/Clock.h"
 #include "rules/progress/QuestEventManager.h"
@@ -23,6 +25,12 @@ REGISTER_COMPONENT(QuestManager);
 
 void QuestManager::OnCreate() {
     SingletonGame::OnCreate();
+    // The quests' gold is multiplied by a milestone's factor at most.
+    int mostFactor = 1;
+    for (const TypeXBonusGold factor : EnumValues<TypeXBonusGold>()) {
+        mostFactor = std::max(mostFactor, static_cast<int>(factor));
+    }
+    GameDatas::XBonusGoldDailyQuest.CapAt(mostFactor);
     GameDatas::CheckAndDeleteJsonData();
 }
 

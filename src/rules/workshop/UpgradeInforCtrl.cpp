@@ -6,6 +6,25 @@
 
 namespace redoubt {
 
+// No stored level reads past what the table lets the workshop buy.
+void UpgradeInforCtrl::OnCreate() {
+    int mostLevels = 1;
+    for (const UpgraderID id : EnumValues<UpgraderID>()) {
+        GameDatas::GetLevelUpgraderInforTower.CapAt(id, GetData(id).maxLevel);
+        mostLevels = std::max(mostLevels, GetData(id).maxLevel);
+    }
+    // A purchase of more levels than a stat has buys no more.
+    GameDatas::CountBuyXUpgrader.CapAt(mostLevels);
+    // Each cluster for sale raises the group's level by one, from 1.
+    for (const UpgraderGroupID group : EnumValues<UpgraderGroupID>()) {
+        int lastForSale = 0;
+        for (const ClusterUpgradeInfor& cluster : Tab(group).upgradeDatas) {
+            lastForSale = std::max(lastForSale, cluster.levelUnlock);
+        }
+        GameDatas::GetLevelUpgraderGroupTower.CapAt(group, lastForSale + 1);
+    }
+}
+
 float UpgradeInforCtrl::GetStatCurrent(UpgraderID id) const {
     const SO_UpgradeInforData& stat = GetData(id);
     if (!GameDatas::IsUnlockClusterUpgrader(stat.upgraderCategory)) return 0;

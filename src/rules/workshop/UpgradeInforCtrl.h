@@ -35,6 +35,7 @@ public:
     int GetLevelMaxGroup(UpgraderGroupID group) const;
 
 private:
+    void OnCreate() override;
     const SO_UpgradeData& Tab(UpgraderGroupID group) const { return table_.tabs.GetUpgradeDataByKey(group); }
 
     const WorkshopTable& table_ = TableReaders::Records<WorkshopTable>(WorkshopTable::kTable);

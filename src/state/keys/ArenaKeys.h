@@ -13,16 +13,17 @@ public:
 
     /// The number of a `TypeRank`.
     static constexpr Stored<int> GetHighestRank{
-        "HighestRank", {.adjust = Clamped<0, kTopRank>, .bound = Clamped<0, kTopRank>}};
+        "HighestRank", {.adjust = Clamped<0, kTopRank>, .range = Between(0, kTopRank)}};
     static constexpr Setter SetHighestRank{GetHighestRank};
     static void IncreaseRank();
     static void DecreaseRank();
     /// The place on a rank's ladder, from 1.
     static constexpr Stored<int, TypeRank> GetIndexRank{
         "IndexRank",
-        {.initial = kLadderPlaces, .adjust = Clamped<1, kLadderPlaces>, .bound = Clamped<1, kLadderPlaces>}};
+        {.initial = kLadderPlaces, .adjust = Clamped<1, kLadderPlaces>, .range = Between(1, kLadderPlaces)}};
     static constexpr Setter SetIndexRank{GetIndexRank};
-    static constexpr Stored<int, TypeRank> GetHighestWaveInRank{"HighestWaveInRank", {.onlyRises = true}};
+    static constexpr Stored<int, TypeRank> GetHighestWaveInRank{"HighestWaveInRank",
+                                                                {.range = NotBelow(0), .onlyRises = true}};
     static constexpr Setter SetHighestWaveInRank{GetHighestWaveInRank};
 
     /// When the ladder was last refreshed.
@@ -51,9 +52,9 @@ public:
     /// The prize that the last event fought has won, until it is claimed: the rank that it was fought in, and
     /// the place that it ended at (0 while no prize waits).
     static constexpr Stored<int> RewardArenaRank{
-        "RewardArenaRank", {.adjust = Clamped<0, kTopRank>, .bound = Clamped<0, kTopRank>}};
+        "RewardArenaRank", {.adjust = Clamped<0, kTopRank>, .range = Between(0, kTopRank)}};
     static constexpr Stored<int> RewardArenaPlace{
-        "RewardArenaPlace", {.adjust = Clamped<0, kLadderPlaces>, .bound = Clamped<0, kLadderPlaces>}};
+        "RewardArenaPlace", {.adjust = Clamped<0, kLadderPlaces>, .range = Between(0, kLadderPlaces)}};
     /// A save of an earlier build knows only whether the prize was claimed. Its unclaimed prize was shown by
     /// the rank below the player's (the lowest and highest ranks by their own) at its place, and now waits
     /// so until it is claimed. Nothing waits for one who has never climbed, nor in the middle of an event,
@@ -66,12 +67,13 @@ public:
     static constexpr auto& StartBattleArena = ArenaChain;
 
     static constexpr Stored<bool> IsFirstPlayArena{"IsFirstPlayArena", {.adjust = AlwaysTrue}};
-    static constexpr Stored<int> TotalArenaRankPlay{"TotalArenaRankPlay"};
-    static constexpr Stored<int> TotalArenaRankActive{"TotalArenaRankActive"};
-    static constexpr Stored<int> TotalReplayArena{"TotalReplayArena"};
+    static constexpr Stored<int> TotalArenaRankPlay{"TotalArenaRankPlay", {.range = NotBelow(0)}};
+    static constexpr Stored<int> TotalArenaRankActive{"TotalArenaRankActive", {.range = NotBelow(0)}};
+    static constexpr Stored<int> TotalReplayArena{"TotalReplayArena", {.range = NotBelow(0)}};
 
     /// Whole minutes of battle in the current event.
-    static constexpr Stored<PlainInt> GetPlayTimeMinutesPerDay{"KEY_PlayTotalMinutes"};
+    static constexpr Stored<PlainInt> GetPlayTimeMinutesPerDay{"KEY_PlayTotalMinutes",
+                                                               {.range = NotBelow(0)}};
     static void StartBattleTimer();
     static void StopBattleAndAddTime();
     static void ResetPlayTime();

@@ -26,24 +26,34 @@ public:
     static constexpr InMemory<struct CurrentWorldTag> CurrentWorld{};
     static constexpr InMemory<struct CurrentRankTag> CurrentRank{};
 
-    static constexpr Stored<int, int> GetHighestWaveInWorld{"HighestWaveInWorld", {.onlyRises = true}};
+    static constexpr Stored<int, int> GetHighestWaveInWorld{"HighestWaveInWorld",
+                                                            {.range = NotBelow(0), .onlyRises = true}};
     static constexpr Setter SetHighestWaveInWorld{GetHighestWaveInWorld};
     static constexpr int kLastWorld = static_cast<int>(WorldType::WORLD13);
-    static constexpr Stored<int> GetHighestWorld{"HighestWorld", {.bound = Clamped<0, kLastWorld>}};
+    static constexpr Stored<int> GetHighestWorld{"HighestWorld", {.range = Between(0, kLastWorld)}};
     static constexpr Setter SetHighestWorld{GetHighestWorld};
     static constexpr Stored<bool> IsFirstDoneWave40{"IsFirstDoneWave40", {.adjust = AlwaysTrue}};
 
-    static constexpr Stored<float> timeGameMax{"TimeGameMax", {.initial = 5, .onlyRises = true}};
-    static constexpr Stored<float> TimeGamePlaySpeed{"TimeGamePlaySpeed", {.initial = 1}};
+    /// Battle speeds: the lab's research says how fast they can go.
+    static constexpr float kFastestWithoutResearch = 5;
+    static constexpr Stored<float> timeGameMax{
+        "TimeGameMax",
+        {.initial = kFastestWithoutResearch,
+         .range = {kFastestWithoutResearch, std::numeric_limits<float>::max(), true},
+         .onlyRises = true}};
+    static constexpr Stored<float> TimeGamePlaySpeed{
+        "TimeGamePlaySpeed", {.initial = 1, .range = {1, std::numeric_limits<float>::max(), true}}};
 
-    static constexpr Stored<int> ReviveTowerCount{"ReviveTowerCount",
-                                                  {.initial = 5, .posts = EventID::OnChangeAmountRevive}};
+    static constexpr int kFullRevives = 5;
+    static constexpr Stored<int> ReviveTowerCount{
+        "ReviveTowerCount",
+        {.initial = kFullRevives, .range = Between(0, kFullRevives), .posts = EventID::OnChangeAmountRevive}};
     static constexpr Stored<JsonDate> timeTargetFullRevive{"TimeTargetFullRevive"};
 
     // The battle that quitting interrupted, by world.
-    static constexpr Stored<int, int> GetWaveInResume{"WaveInResume"};
+    static constexpr Stored<int, int> GetWaveInResume{"WaveInResume", {.range = NotBelow(0)}};
     static constexpr Setter SetWaveInResume{GetWaveInResume};
-    static constexpr Stored<int> GetWorldInResume{"WorldInResume"};
+    static constexpr Stored<int> GetWorldInResume{"WorldInResume", {.range = Between(0, kLastWorld)}};
     static constexpr Setter SetWorldInResume{GetWorldInResume};
     static constexpr Stored<bool, int> IsResumeWave{"ResumeWave"};
     static constexpr Setter ResumeWave{IsResumeWave};
@@ -52,7 +62,10 @@ public:
 
     static constexpr Stored<JsonDate> timeTargetBonusGold{"TimeTargetBonusGold"};
     /// The minutes that the next claim of bonus gold grants.
-    static constexpr Stored<float> TimeBonusGold{"TimeBonusGold", {.initial = 15}};
+    static constexpr float kFirstBonusGoldMinutes = 15, kMostBonusGoldMinutes = 120;
+    static constexpr Stored<float> TimeBonusGold{
+        "TimeBonusGold",
+        {.initial = kFirstBonusGoldMinutes, .range = {kFirstBonusGoldMinutes, kMostBonusGoldMinutes}}};
     /// Whether bonus gold is running.
     static bool isX_2Gold();
     /// The factor on the gold of a kill.
@@ -60,10 +73,10 @@ public:
     /// Whether these are the hours of the day that double a battle's gold.
     static bool activeX2();
 
-    static constexpr Stored<int> countUpgraderTime{"Key_countUpgraderTime"};
-    static constexpr Stored<int> countDoneQuest{"Key_countDoneQuest"};
-    static constexpr Stored<int> countLoseGame{"Key_countLoseGame"};
-    static constexpr Stored<int> countEnemyDestroy{"Key_countEnemyDestroy"};
+    static constexpr Stored<int> countUpgraderTime{"Key_countUpgraderTime", {.range = NotBelow(0)}};
+    static constexpr Stored<int> countDoneQuest{"Key_countDoneQuest", {.range = NotBelow(0)}};
+    static constexpr Stored<int> countLoseGame{"Key_countLoseGame", {.range = NotBelow(0)}};
+    static constexpr Stored<int> countEnemyDestroy{"Key_countEnemyDestroy", {.range = NotBelow(0)}};
 };
 
 }  // namespace redoubt

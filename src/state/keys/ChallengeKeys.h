@@ -27,15 +27,15 @@ public:
     static constexpr Setter FirstStartEventChallenge{IsFirstStartEventChallenge};
     static constexpr Stored<bool> IsRandomRelicReward{"RandomRelicReward"};
     static constexpr Setter RandomRelicReward{IsRandomRelicReward};
-    static constexpr Stored<int> TotalMissionChallenge{"TotalMissionChallenge"};
+    static constexpr Stored<int> TotalMissionChallenge{"TotalMissionChallenge", {.range = NotBelow(0)}};
     /// Seconds of finished research.
-    static constexpr Stored<float> TotalTimeUpgradeLab{"TotalTimeUpgradeLab"};
+    static constexpr Stored<float> TotalTimeUpgradeLab{"TotalTimeUpgradeLab", {.range = kAmount}};
 
     static constexpr int kLastMissionRank = 3;
     static int GetIndexRankMissionChallenge(MissionChallengeType mission);
     static void SetIndexRankMissionChallenge(MissionChallengeType mission, int rank);
-    static constexpr Stored<int, MissionChallengeType> GetProgressMissionChallenge{
-        "ProgressMissionChallenge"};
+    static constexpr Stored<int, MissionChallengeType> GetProgressMissionChallenge{"ProgressMissionChallenge",
+                                                                                   {.range = NotBelow(0)}};
     static constexpr Setter SetProgressMissionChallenge{GetProgressMissionChallenge};
     /// Whether the mission's last rank has been claimed in this cycle.
     static constexpr Stored<bool, MissionChallengeType> IsCompletedMissionChallenge{
@@ -47,8 +47,8 @@ public:
 
 private:
     static constexpr Stored<PlainDate<DateText::Culture>> CycleStart{"LastEventCheckTime"};
-    static constexpr Stored<int, MissionChallengeType> MissionRank{"IndexRankMissionChallenge",
-                                                                   {.initial = 1}};
+    static constexpr Stored<int, MissionChallengeType> MissionRank{
+        "IndexRankMissionChallenge", {.initial = 1, .range = Between(1, kLastMissionRank)}};
 };
 
 }  // namespace redoubt

@@ -10,23 +10,22 @@ namespace redoubt {
 /// The player's balances.
 class CurrencyKeys {
 public:
-    static constexpr Stored<float> Gold{"GOLD", {.bound = NotBelowZero, .posts = EventID::OnGoldChanged}};
-    static constexpr Stored<float> Gem{"GEM", {.bound = NotBelowZero, .posts = EventID::OnGemChanged}};
+    static constexpr Stored<float> Gold{"GOLD", {.range = kAmount, .posts = EventID::OnGoldChanged}};
+    static constexpr Stored<float> Gem{"GEM", {.range = kAmount, .posts = EventID::OnGemChanged}};
     static constexpr Stored<float> PowerStone{"POWER_STONE",
-                                              {.bound = NotBelowZero, .posts = EventID::OnPowerStoneChanged}};
-    static constexpr Stored<float> Badges{"Badges",
-                                          {.bound = NotBelowZero, .posts = EventID::OnBadgesChanged}};
-    static constexpr Stored<float> ArmorSphere{
-        "ArmorSphere", {.bound = NotBelowZero, .posts = EventID::OnArmorSphereChanged}};
-    static constexpr Stored<float> PowerSphere{
-        "PowerSphere", {.bound = NotBelowZero, .posts = EventID::OnPowerSphereChanged}};
-    static constexpr Stored<float> EngineSphere{
-        "EngineSphere", {.bound = NotBelowZero, .posts = EventID::OnEngineSphereChanged}};
+                                              {.range = kAmount, .posts = EventID::OnPowerStoneChanged}};
+    static constexpr Stored<float> Badges{"Badges", {.range = kAmount, .posts = EventID::OnBadgesChanged}};
+    static constexpr Stored<float> ArmorSphere{"ArmorSphere",
+                                               {.range = kAmount, .posts = EventID::OnArmorSphereChanged}};
+    static constexpr Stored<float> PowerSphere{"PowerSphere",
+                                               {.range = kAmount, .posts = EventID::OnPowerSphereChanged}};
+    static constexpr Stored<float> EngineSphere{"EngineSphere",
+                                                {.range = kAmount, .posts = EventID::OnEngineSphereChanged}};
     static constexpr Stored<float> CryogenicSphere{
-        "CryogenicSphere", {.bound = NotBelowZero, .posts = EventID::OnCryogenicSphereChanged}};
+        "CryogenicSphere", {.range = kAmount, .posts = EventID::OnCryogenicSphereChanged}};
     /// Arena tickets.
     static constexpr Stored<float> Tourament{"Tourament",
-                                             {.bound = NotBelowZero, .posts = EventID::OnTouramentChanged}};
+                                             {.range = kAmount, .posts = EventID::OnTouramentChanged}};
 
     static void AddCurrency(CurrencyType type, float amount);
 

@@ -14,8 +14,8 @@ public:
     static constexpr int maxSlotRelic = 10;
     static constexpr Stored<bool, TypeRelic> IsRelicUnlock{"RelicUnlock"};
     static constexpr FixedSetter RelicUnlock{IsRelicUnlock, true};
-    static constexpr Stored<int, TypeRelic> GetRelicEquiped{"RelicEquip",
-                                                            {.posts = EventID::OnLevelCardChanged}};
+    static constexpr Stored<int, TypeRelic> GetRelicEquiped{
+        "RelicEquip", {.range = Between(0, 1), .posts = EventID::OnLevelCardChanged}};
     static constexpr FixedSetter SetRelicEquiped{GetRelicEquiped, 1};
     static constexpr FixedSetter UnEquipedRelic{GetRelicEquiped, 0};
     static bool IsRelicEquiped(TypeRelic type) {
@@ -33,16 +33,16 @@ public:
     static constexpr Setter ThemeSongUsing{IsThemeSongUsing};
     /// 1 loops the song, 0 does not.
     static constexpr Stored<float> IsLoopSong{AudioManager::kLoopSongKey,
-                                              {.initial = 1, .posts = EventID::OnLoopSong}};
+                                              {.initial = 1, .range = {0, 1}, .posts = EventID::OnLoopSong}};
 
     /// Rolls since the last rare module.
-    static constexpr Stored<int> GetPitySystem{"PitySystem"};
+    static constexpr Stored<int> GetPitySystem{"PitySystem", {.range = NotBelow(0)}};
     static constexpr Setter SetPitySystem{GetPitySystem};
     /// The next module's serial number; the setter moves it on by one.
-    static constexpr Stored<int> GetUniqueTechSystem{"UniqueTechSystem"};
+    static constexpr Stored<int> GetUniqueTechSystem{"UniqueTechSystem", {.range = NotBelow(0)}};
     static void SetUniqueTechSystem() { GetUniqueTechSystem.Add(1); }
     /// By kind and serial number.
-    static constexpr Stored<int, TypeTech, int> GetLevelTech{"LevelTech"};
+    static constexpr Stored<int, TypeTech, int> GetLevelTech{"LevelTech", {.range = NotBelow(0)}};
     static constexpr Setter SetLevelTech{GetLevelTech};
 };
 

@@ -18,7 +18,10 @@ public:
     static const std::string& userID();
 
     /// The number of a `TypeAvatar`.
-    static constexpr Stored<int> id_avatar{"Key_id_avatar", {.posts = EventID::OnChangedAvatar}};
+    static constexpr Stored<int> id_avatar{
+        "Key_id_avatar",
+        {.range = Between(0, static_cast<int>(TypeAvatar::AVATAR_PLASMA_BARRAGER)),
+         .posts = EventID::OnChangedAvatar}};
     static constexpr Stored<bool, TypeAvatar> IsUnlockAvatar{"IsUnlockAvatar "};
     static constexpr FixedSetter UnlockAvatar{IsUnlockAvatar, true};
 
@@ -33,7 +36,7 @@ public:
 
 private:
     static constexpr Stored<JsonDate> FirstPlayDate{"StartDate"};
-    static constexpr Stored<float, IDInfo> Statistic{"DataProfile"};
+    static constexpr Stored<float, IDInfo> Statistic{"DataProfile", {.range = kAmount}};
 };
 
 }  // namespace redoubt

@@ -19,32 +19,34 @@ public:
     static void SetIsChangeQuestReward(bool canChange);
 
     // By `DailyQuestType` or `DailyQuestSpecialType`.
-    static constexpr Stored<int, KeySuffix> GetTotalQuestDone{"TotalQuestDone"};
+    static constexpr Stored<int, KeySuffix> GetTotalQuestDone{"TotalQuestDone", {.range = NotBelow(0)}};
     static constexpr Setter SetTotalQuestDone{GetTotalQuestDone};
     static constexpr Stored<bool, KeySuffix> IsClaimedQuestReward{"ClaimedAccumulateDailyGift"};
     static constexpr Setter ClaimedQuestReward{IsClaimedQuestReward};
 
     // Quest points, and their milestones by mark.
-    static constexpr Stored<int> GetAccumulateDailyGift{"AccumulateDailyGift",
-                                                        {.posts = EventID::OnRefreshDailyGift}};
+    static constexpr Stored<int> GetAccumulateDailyGift{
+        "AccumulateDailyGift", {.range = NotBelow(0), .posts = EventID::OnRefreshDailyGift}};
     static constexpr Setter SetAccumulateDailyGift{GetAccumulateDailyGift};
     static constexpr Stored<bool, int> IsClaimedAccumulateDailyGift{"ClaimedAccumulateDailyGift"};
     static constexpr Setter ClaimedAccumulateDailyGift{IsClaimedAccumulateDailyGift};
-    static constexpr Stored<int> XBonusGoldDailyQuest{"XBonusGoldDailyQuest",
-                                                      {.initial = 1, .posts = EventID::XBonusGoldDailyQuest}};
+    static constexpr Stored<int> XBonusGoldDailyQuest{
+        "XBonusGoldDailyQuest",
+        {.initial = 1, .range = UpToTheTable(1), .posts = EventID::XBonusGoldDailyQuest}};
 
     // The beginner tasks' period.
     static constexpr Stored<JsonDate> timeStart{"Key_timeStartBeginnerQuests"};
     static constexpr Stored<JsonDate> timeTargetBeginnerQuest{"Key_timeTargetBeginnerQuest"};
     static constexpr Stored<JsonDate> timeStart_30minRemain{"Key_timeStart_30minRemainBeginner"};
-    static constexpr Stored<int> CountDaysLogin{"Key_CountDaysLoginBeginner"};
+    static constexpr Stored<int> CountDaysLogin{"Key_CountDaysLoginBeginner", {.range = NotBelow(0)}};
     static constexpr Stored<bool> FirstInGameActiveBeginnerQuest{"Key_FirstInGameActiveBeginnerQuest",
                                                                  {.adjust = AlwaysTrue}};
     /// True once the period is over.
     static constexpr Stored<bool> ActiveBeginnerQuests{"Key_ActiveBeginnerQuests", {.adjust = AlwaysTrue}};
 
     static constexpr Stored<float, BeginnerQuestID> GetBeginnerQuestProgress{
-        "Key_BeginnerQuestProgress", {.posts = EventID::OnBeginnerQuestProgressChanged, .postsId = true}};
+        "Key_BeginnerQuestProgress",
+        {.range = kAmount, .posts = EventID::OnBeginnerQuestProgressChanged, .postsId = true}};
     /// Does nothing outside the period.
     static void SetBeginnerQuestProgress(BeginnerQuestID id, float progress);
     static void AdvanceBeginnerQuest(BeginnerQuestID id) {

@@ -5,11 +5,14 @@
 #include "framework/events/EventDispatcher.h"
 #include "state/keys/KeyName.h"
 #include "state/keys/StoredForm.h"
+#include "state/keys/StoredRange.h"
+#include "state/keys/TableCaps.h"
 
 namespace redoubt {
 
-/// One stored value, or with an `Id` a family of them. Calling it reads; no value is ever cached.
-///     static constexpr Stored<int, CardID> GetLevelCard{"CardLevel"};
+/// One stored value, or with an `Id` a family of them. Calling it reads; no value is ever cached. A number
+/// declares the range that every reader of it can take.
+///     static constexpr Stored<int, CardID> GetLevelCard{"CardLevel", {.range = UpToTheTable(0)}};
 template <class Form, class... Id>
 class Stored {
 public:
@@ -20,8 +23,8 @@ public:
         typename StoredForm<Form>::Initial initial{};
         /// Turns the value offered into the one to store.
         Value (*adjust)(Value) = nullptr;
-        /// Turns the value read into one that the game can have, whatever the save holds.
-        Value (*bound)(Value) = nullptr;
+        /// What the value read is held within, whatever the save holds.
+        RangeOf<Value> range{};
         /// Ignores a value that is no greater than the stored one.
         bool onlyRises = false;
         /// Posted after every write, with 0 or, when `postsId`, with the id.
@@ -29,11 +32,25 @@ public:
         bool postsId = false;
     };
 
-    constexpr Stored(const char* name, Options options = {}) : name_(name), options_(options) {}
+    constexpr Stored(const char* name, Options options = {}) : name_(name), options_(options) {
+        if constexpr (kIsStoredNumber<Value>) {
+            if (!options.range.isDeclared)
+                throw "a stored number declares the range that its readers can take";
+        }
+    }
 
     Value operator()(Id... id) const {
         const Value value = StoredForm<Form>::Read(Key(id...), options_.initial);
-        return options_.bound ? options_.bound(value) : value;
+        if constexpr (kIsStoredNumber<Value>) {
+            return Held(options_.range.Clamp(value), id...);
+        } else {
+            return value;
+        }
+    }
+
+    /// The highest that the tables let the member reach, below the declared range's.
+    void CapAt(Id... id, Value highest) const requires(kIsStoredNumber<Value> && sizeof...(Id) <= 1) {
+        TableCaps::Set(this, (0 + ... + KeySuffix(id).number), static_cast<double>(highest));
     }
 
     void Set(Id... id, Value value) const {
@@ -59,6 +76,15 @@ public:
     const NumberKey& Key(Id... id) const { return name_.Key(id...); }
 
 private:
+    Value Held(Value value, [[maybe_unused]] Id... id) const {
+        if constexpr (sizeof...(Id) <= 1) {
+            if (!options_.range.isCappedByTable) return value;
+            const std::optional<double> cap = TableCaps::Of(this, (0 + ... + KeySuffix(id).number));
+            if (cap && static_cast<double>(value) > *cap) return static_cast<Value>(*cap);
+        }
+        return value;
+    }
+
     KeyName name_;
     Options options_;
 };
@@ -93,11 +119,6 @@ private:
 /// The `adjust` of a flag that can only be raised.
 constexpr bool AlwaysTrue(bool) {
     return true;
-}
-
-/// The `bound` of a balance: what can't be counted reads as none.
-constexpr float NotBelowZero(float value) {
-    return value >= 0 ? value : 0;
 }
 
 /// The `adjust` of a number with bounds.

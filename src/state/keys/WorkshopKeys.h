@@ -12,13 +12,14 @@ namespace redoubt {
 /// The workshop's levels and clusters, and the lab's research.
 class WorkshopKeys {
 public:
-    static constexpr Stored<int> CountBuyXUpgrader{"Key_CountBuyXUpgrader",
-                                                   {.initial = 1, .posts = EventID::OnChangeCountBuyX}};
-    static constexpr Stored<int, UpgraderID> GetLevelUpgraderInforTower{"LevelUpgraderInforTower",
-                                                                        {.initial = 1}};
+    static constexpr Stored<int> CountBuyXUpgrader{
+        "Key_CountBuyXUpgrader",
+        {.initial = 1, .range = UpToTheTable(1), .posts = EventID::OnChangeCountBuyX}};
+    static constexpr Stored<int, UpgraderID> GetLevelUpgraderInforTower{
+        "LevelUpgraderInforTower", {.initial = 1, .range = UpToTheTable(1)}};
     static constexpr Setter SetLevelUpgraderInforTower{GetLevelUpgraderInforTower};
-    static constexpr Stored<int, UpgraderGroupID> GetLevelUpgraderGroupTower{"LevelUpgraderGroupTower",
-                                                                             {.initial = 1}};
+    static constexpr Stored<int, UpgraderGroupID> GetLevelUpgraderGroupTower{
+        "LevelUpgraderGroupTower", {.initial = 1, .range = UpToTheTable(1)}};
     static constexpr Setter SetLevelUpgraderGroupTower{GetLevelUpgraderGroupTower};
     static constexpr Stored<bool, UpgraderCategory> IsUnlockClusterUpgrader{"ClusterUpgrader"};
     static constexpr FixedSetter UnlockClusterUpgrader{IsUnlockClusterUpgrader, true};
@@ -26,8 +27,9 @@ public:
 
     static constexpr int kLabSlots = 5;
     static constexpr Stored<int> CountSlotLabUnlock{"CountSlotUnlock",
-                                                    {.initial = 1, .bound = Clamped<1, kLabSlots>}};
-    static constexpr Stored<int, IdSubjectType> GetLevelSubjectLab{"LevelSubjectLab", {.initial = 1}};
+                                                    {.initial = 1, .range = Between(1, kLabSlots)}};
+    static constexpr Stored<int, IdSubjectType> GetLevelSubjectLab{"LevelSubjectLab",
+                                                                   {.initial = 1, .range = UpToTheTable(1)}};
     static constexpr Setter SetLevelSubjectLab{GetLevelSubjectLab};
     static constexpr Stored<JsonDate, IdSubjectType> GetTimeTargetSubject{"Timetargetsubject"};
     static constexpr Setter SetTimeTargetSubject{GetTimeTargetSubject};
@@ -41,7 +43,8 @@ public:
     static void SetNullSlotSave(int slot) { SubjectInSlot.Set(slot, kEmptySlot); }
 
 private:
-    static constexpr Stored<int, int> SubjectInSlot{"SlotSave", {.initial = kEmptySlot}};
+    static constexpr Stored<int, int> SubjectInSlot{"SlotSave",
+                                                    {.initial = kEmptySlot, .range = NotBelow(kEmptySlot)}};
 };
 
 }  // namespace redoubt
