@@ -181,7 +181,6 @@ void SaveFolder::SetDatabaseAside() {
     if (folder_.Exists(kDatabase) || folder_.Exists(kDatabase + "-wal")) {
         const std::string aside = CopyAside(kDatabase);
         if (folder_.Exists(kDatabase + "-wal")) folder_.Rename(kDatabase + "-wal", aside + "-wal");
-        Log::Error(fmt::format("the damaged save is kept as {}", folder_.PathOf(aside)));
     }
     folder_.Remove(kDatabase + "-shm");
 }
@@ -195,6 +194,7 @@ std::string SaveFolder::CopyAside(const std::string& name) {
         if (kept == bytes) return aside;
         if (kept) continue;
         folder_.Replace(aside, bytes);
+        Log::Error(fmt::format("{} is kept aside as {}", name, folder_.PathOf(aside)));
         return aside;
     }
 }
