@@ -273,6 +273,30 @@ TEST_F(StorageTest, AFileDamagedOrMissingPutsTheWholeSaveBackToTheLastGoodCopy) 
     }
 }
 
+TEST_F(StorageTest, AStartWithRoomForSomeCopiesOnlyKeepsTheLastOnesTogether) {
+    PlayTwice();
+    Restart();  // Keeps gold 2 and claims 2.
+    Preferences::SetInt("gold", 3);
+    DataFiles::Write("claims.json", std::string(200'000, '3'));
+    EXPECT_TRUE(Storage::Commit());
+    scope.reset();
+    {
+        const FullDisk full(100'000);  // Room for the database's copy, not for that of the claims.
+        Restart();
+        EXPECT_THAT(Storage::TakeNotices(), IsEmpty());
+        scope.reset();
+    }
+    EXPECT_EQ(folder.Read("claims.json.last-good"), "2");
+
+    folder.Write("preferences.db", "damaged");
+    Restart();
+    EXPECT_THAT(Storage::TakeNotices(), ElementsAre(StorageNotice::SaveRestored));
+    EXPECT_EQ(Preferences::GetInt("gold"), 2);
+    EXPECT_EQ(DataFiles::Read("claims.json"), "2");
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        EXPECT_FALSE(entry.path().string().ends_with(".staged")) << entry.path();
+}
+
 TEST_F(StorageTest, AFileThatTheGameRemovedOrThatWasNeverKeptIsNoDamage) {
     PlayTwice();
     std::filesystem::remove(folder.Path("later.json"));  // Written after the last start.

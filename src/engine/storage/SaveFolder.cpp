@@ -15,6 +15,8 @@ const std::string kDatabase = "preferences.db";
 const std::string kLastGood = ".last-good";
 /// Marks a file that the game itself removed since the last start, as against one that went missing.
 const std::string kRemoved = ".removed";
+/// A copy written whole, and not yet in its place.
+const std::string kStaged = ".staged";
 
 }  // namespace
 
@@ -222,17 +224,26 @@ void SaveFolder::SetFilesAside() {
     }
 }
 
-// The copy of a file goes before the mark that says the game removed it, so that a crash between the two
+// Every copy is written aside before any of them takes its place, so that a disk with room for some of them
+// leaves the copies of the last start together, not a database of one start with the files of another. The
+// copy of a removed file goes before the mark that says the game removed it, so that a crash between the two
 // leaves nothing that reads as damaged.
 void SaveFolder::TakeLastGoodCopy() {
-    folder_.Replace(kDatabase + kLastGood, database_->Snapshot());
-    for (const std::string& name : SavedNames()) {
+    std::vector<std::pair<std::string, std::string>> copies{{kDatabase + kLastGood, database_->Snapshot()}};
+    const std::vector<std::string> names = SavedNames();
+    for (const std::string& name : names) {
         const std::optional<std::string> bytes = folder_.Read(name);
-        if (!bytes) {
-            folder_.Remove(name + kLastGood);
-        } else if (bytes != folder_.Read(name + kLastGood)) {
-            folder_.Replace(name + kLastGood, *bytes);
-        }
+        if (bytes && bytes != folder_.Read(name + kLastGood)) copies.emplace_back(name + kLastGood, *bytes);
+    }
+    try {
+        for (const auto& [copy, bytes] : copies) folder_.Replace(copy + kStaged, bytes);
+    } catch (const StorageError&) {
+        for (const auto& [copy, bytes] : copies) folder_.Remove(copy + kStaged);
+        throw;
+    }
+    for (const auto& [copy, bytes] : copies) folder_.Rename(copy + kStaged, copy);
+    for (const std::string& name : names) {
+        if (!folder_.Exists(name)) folder_.Remove(name + kLastGood);
         folder_.Remove(name + kRemoved);
     }
 }
