@@ -50,13 +50,13 @@ void App::Frame(double seconds) {
     Clock::Advance(TimeSpan::FromSeconds(seconds));
     Engine::Advance(seconds);
     Storage::Commit();
-    for (const StorageNotice notice : Storage::TakeNotices()) SaveNotice::instance()->Show(notice);
+    if (const auto notices = Storage::TakeNotices(); !notices.empty()) SaveNotice::instance()->Show(notices);
 }
 
 void App::Quit() {
     if (std::exchange(hasQuit_, true)) return;
     Scenes::Quit();
-    if (!Storage::Commit()) Log::Error("the game ended without saving its last changes");
+    if (!Storage::Close()) Log::Error("the game ended without saving its last changes");
 }
 
 void App::Draw(Painter& painter) {

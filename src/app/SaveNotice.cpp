@@ -7,9 +7,13 @@ namespace redoubt {
 
 REGISTER_COMPONENT(SaveNotice);
 
-void SaveNotice::Show(StorageNotice notice) {
-    txt_notice.SetText(LanguageManager::GetText("notice_" + EnumName(notice)));
-    banner.SetChosen(notice == StorageNotice::SavingResumed);
+void SaveNotice::Show(const std::vector<StorageNotice>& notices) {
+    std::string text;
+    for (const StorageNotice notice : notices) {
+        text += (text.empty() ? "" : " ") + LanguageManager::GetText("notice_" + EnumName(notice));
+    }
+    txt_notice.SetText(text);
+    banner.SetChosen(notices.back() == StorageNotice::SavingResumed);
     banner.node.SetActive(true);
 }
 

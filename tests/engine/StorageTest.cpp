@@ -16,6 +16,7 @@
 #include "engine/storage/DataFiles.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/SavedFiles.h"
 #include "engine/storage/Storage.h"
 #include "engine/storage/StorageError.h"
 #include "support/TempFolder.h"
@@ -30,6 +31,11 @@ using testing::StartsWith;
 using testing::ThrowsMessage;
 
 constexpr std::uintmax_t kMegabyte = 1 << 20;
+
+// The claims of these tests are a number, as the game's files are each a list of their own shape.
+const bool kClaimsJudged = SavedFiles::Register("claims.json", [](std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+});
 
 /// While it lives, no file can be written to past `mostBytes`.
 class FullDisk {
@@ -215,50 +221,158 @@ TEST_F(StorageTest, AGameStartedOnAFullDiskPlaysOnAndSavesOnceThereIsRoom) {
     EXPECT_EQ(Preferences::GetInt("gold"), 3);
 }
 
-TEST_F(StorageTest, ADamagedDatabaseIsSetAsideAndTheLastGoodCopyRestored) {
+TEST_F(StorageTest, ADamagedOrMissingDatabaseIsSetAsideAndTheLastGoodCopyRestored) {
     PlayTwice();
     const std::string sound = folder.Read("preferences.db");
-    const std::string damages[] = {"no database at all", "", sound.substr(0, sound.size() / 2),
-                                   sound.substr(0, 4096) + std::string(sound.size() - 4096, '\x55')};
+    const std::optional<std::string> damages[] = {
+        "no database at all", "", sound.substr(0, sound.size() / 2),
+        sound.substr(0, 4096) + std::string(sound.size() - 4096, '\x55'), std::nullopt};
     int number = 0;
-    for (const std::string& damaged : damages) {
+    for (const std::optional<std::string>& damaged : damages) {
         SCOPED_TRACE(++number);
-        folder.Write("preferences.db", damaged);
+        if (damaged) {
+            folder.Write("preferences.db", *damaged);
+        } else {
+            for (const char* name : {"preferences.db", "preferences.db-wal", "preferences.db-shm"})
+                std::filesystem::remove(folder.Path(name));
+        }
         Restart();
         EXPECT_THAT(Storage::TakeNotices(), ElementsAre(StorageNotice::SaveRestored));
         EXPECT_EQ(Preferences::GetInt("gold"), 1);
         EXPECT_EQ(DataFiles::Read("claims.json"), "1");
         EXPECT_EQ(DataFiles::Read("later.json"), std::nullopt);
-        EXPECT_TRUE(folder.Read("preferences.db.damaged-" + std::to_string(number)) == damaged);
+        const std::string aside = "preferences.db.damaged-" + std::to_string(number);
+        EXPECT_EQ(folder.Has(aside) ? std::optional(folder.Read(aside)) : std::nullopt, damaged);
         scope.reset();
     }
 }
 
-TEST_F(StorageTest, AFileCutShortPutsTheWholeSaveBackToTheLastGoodCopy) {
-    for (const std::string damaged : {"", "[2", "{\"items\": [{\"World\": 1}, {\"Wor"}) {
-        SCOPED_TRACE(damaged);
+TEST_F(StorageTest, AFileDamagedOrMissingPutsTheWholeSaveBackToTheLastGoodCopy) {
+    // Cut short, emptied, of the wrong shape for its reader, or gone while the last start kept a copy.
+    const std::optional<std::string> damages[] = {"", "[2", "[]", "{\"items\": [{\"World\": 1}, {\"Wor",
+                                                  std::nullopt};
+    for (const std::optional<std::string>& damaged : damages) {
+        SCOPED_TRACE(damaged.value_or("missing"));
         for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
             std::filesystem::remove(entry);
         PlayTwice();
-        folder.Write("claims.json", damaged);
+        if (damaged) {
+            folder.Write("claims.json", *damaged);
+        } else {
+            std::filesystem::remove(folder.Path("claims.json"));
+        }
         Restart();
         EXPECT_THAT(Storage::TakeNotices(), ElementsAre(StorageNotice::SaveRestored));
         EXPECT_EQ(Preferences::GetInt("gold"), 1);
         EXPECT_EQ(DataFiles::Read("claims.json"), "1");
         EXPECT_EQ(folder.Read("claims.json.last-good"), "1");
-        EXPECT_EQ(folder.Read("claims.json.damaged-1"), damaged);
+        const std::string aside = "claims.json.damaged-1";
+        EXPECT_EQ(folder.Has(aside) ? std::optional(folder.Read(aside)) : std::nullopt, damaged);
         EXPECT_EQ(DataFiles::Read("later.json"), std::nullopt);
         scope.reset();
     }
 }
 
-TEST_F(StorageTest, AFileThatWasNeverWrittenIsNoDamage) {
+TEST_F(StorageTest, AStartWithRoomForSomeCopiesOnlyKeepsTheLastOnesTogether) {
     PlayTwice();
-    std::filesystem::remove(folder.Path("claims.json"));
+    Restart();  // Keeps gold 2 and claims 2.
+    Preferences::SetInt("gold", 3);
+    DataFiles::Write("claims.json", std::string(200'000, '3'));
+    EXPECT_TRUE(Storage::Commit());
+    scope.reset();
+    {
+        const FullDisk full(100'000);  // Room for the database's copy, not for that of the claims.
+        Restart();
+        EXPECT_THAT(Storage::TakeNotices(), IsEmpty());
+        scope.reset();
+    }
+    EXPECT_EQ(folder.Read("claims.json.last-good"), "2");
+
+    folder.Write("preferences.db", "damaged");
     Restart();
-    EXPECT_THAT(Storage::TakeNotices(), IsEmpty());
+    EXPECT_THAT(Storage::TakeNotices(), ElementsAre(StorageNotice::SaveRestored));
     EXPECT_EQ(Preferences::GetInt("gold"), 2);
-    EXPECT_EQ(DataFiles::Read("later.json"), "[]");
+    EXPECT_EQ(DataFiles::Read("claims.json"), "2");
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        EXPECT_FALSE(entry.path().string().ends_with(".staged")) << entry.path();
+}
+
+TEST_F(StorageTest, AFileThatTheGameRemovedOrThatWasNeverKeptIsNoDamage) {
+    PlayTwice();
+    std::filesystem::remove(folder.Path("later.json"));  // Written after the last start.
+    Restart();
+    DataFiles::Delete("claims.json");
+    Preferences::SetInt("gold", 3);
+    Storage::Commit();
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        Restart();
+        EXPECT_THAT(Storage::TakeNotices(), IsEmpty());
+        EXPECT_EQ(Preferences::GetInt("gold"), 3);
+        EXPECT_EQ(DataFiles::Read("claims.json"), std::nullopt);
+        EXPECT_EQ(DataFiles::Read("later.json"), std::nullopt);
+    }
+    EXPECT_FALSE(folder.Has("claims.json.last-good"));
+}
+
+TEST_F(StorageTest, AFileChangedOnTheDiskWhileTheGameRunsIsReadAsTheGameHasIt) {
+    const std::optional<std::string> changes[] = {"[2", "", std::nullopt, "2"};
+    for (const std::optional<std::string>& outside : changes) {
+        SCOPED_TRACE(outside.value_or("missing"));
+        Restart();
+        DataFiles::Write("claims.json", "1");
+        EXPECT_TRUE(Storage::Commit());
+        Restart();
+        if (outside) {
+            folder.Write("claims.json", *outside);
+        } else {
+            std::filesystem::remove(folder.Path("claims.json"));
+        }
+        folder.Write("stray.json", "[]");
+        EXPECT_EQ(DataFiles::Read("claims.json"), "1");
+        EXPECT_EQ(DataFiles::Read("stray.json"), std::nullopt);
+
+        // Closing puts back what the game has, whether or not it wrote the file again.
+        if (outside == "2") DataFiles::Write("claims.json", "12");
+        EXPECT_TRUE(Storage::Close());
+        Restart();
+        EXPECT_THAT(Storage::TakeNotices(), IsEmpty());
+        EXPECT_EQ(DataFiles::Read("claims.json"), outside == "2" ? "12" : "1");
+        EXPECT_EQ(DataFiles::Read("stray.json"), std::nullopt);
+    }
+}
+
+TEST_F(StorageTest, ADamagedSaveOnAFullDiskPlaysOnItsLastGoodCopyUntilThereIsRoomToMendIt) {
+    for (const char* damaged : {"preferences.db", "claims.json"}) {
+        SCOPED_TRACE(damaged);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            std::filesystem::remove(entry);
+        PlayTwice();
+        const std::string sound = folder.Read(damaged);
+        folder.Write(damaged, sound.substr(0, sound.size() / 2) + "x");
+        {
+            const FullDisk full;
+            Restart();
+            EXPECT_THAT(Storage::TakeNotices(),
+                        ElementsAre(StorageNotice::SaveRestored, StorageNotice::SavingFailed));
+            EXPECT_EQ(Preferences::GetInt("gold"), 1);
+            EXPECT_EQ(DataFiles::Read("claims.json"), "1");
+            EXPECT_EQ(DataFiles::Read("later.json"), std::nullopt);
+            Preferences::SetInt("gold", 3);
+            DataFiles::Write("claims.json", "3");
+            EXPECT_FALSE(Storage::Commit() || Storage::Commit());
+        }
+        EXPECT_TRUE(Storage::Commit());
+        EXPECT_THAT(Storage::TakeNotices(), ElementsAre(StorageNotice::SavingResumed));
+        Restart();
+        EXPECT_THAT(Storage::TakeNotices(), IsEmpty());
+        EXPECT_EQ(Preferences::GetInt("gold"), 3);
+        EXPECT_EQ(DataFiles::Read("claims.json"), "3");
+        EXPECT_EQ(DataFiles::Read("later.json"), std::nullopt);
+        EXPECT_TRUE(folder.Has(std::string(damaged) + ".damaged-1"));
+        EXPECT_FALSE(folder.Has(std::string(damaged) + ".damaged-2"));
+        scope.reset();
+    }
 }
 
 TEST_F(StorageTest, WithNoGoodCopyTheGameStartsAfreshAndSaysSo) {
@@ -341,7 +455,7 @@ TEST_F(StorageTest, TheLogStaysShortWhenCommitsComeBackToBack) {
 TEST_F(StorageTest, AFoldThatFindsTheDiskFullIsLoggedOnceAndTriedAgain) {
     Restart();
     FillTheLog("early");
-    DataFiles::Write("claims.json", "[]");
+    DataFiles::Write("claims.json", "1");
     EXPECT_TRUE(Storage::Commit());  // Folds all, so that the next commit writes the log from its start.
     {
         const ErrorsToFile log(folder.Path("errors"));

@@ -1,4 +1,6 @@
+#include <filesystem>
 #include <map>
+#include <optional>
 
 #include "framework/language/LanguageManager.h"
 #include "menu/home/TabCtrlBottom.h"
@@ -61,6 +63,44 @@ TEST_F(MilestonesJourney, ACellPaysOnceAndOnlyWhenItsWaveIsReached) {
     EXPECT_EQ(LoadMilestoneClaims().size(), 2u);
     EXPECT_TRUE(Shows("unlockBtnDailyGift"));
     EXPECT_FALSE(CanTap("OnClaimAllReward"));
+}
+
+TEST_F(MilestonesJourney, AClaimPaysNoMoreWhateverBefallsTheFileThatRecordsIt) {
+    const std::string file = "AllItemMileStoneUnlock.json";
+    OpenPassAtRow(0);
+    Tap("OnClaimAllReward");
+    const float gold = GameDatas::Gold();
+    ASSERT_GT(gold, 0);
+    Restart();  // Keeps a copy of the claims.
+    const std::string claims = folder.Read(file);
+
+    // Between two starts: of another shape, cut short, or gone.
+    const std::optional<std::string> damages[] = {"[]", R"({"a":1})", claims.substr(0, 40), std::nullopt};
+    for (const std::optional<std::string>& damaged : damages) {
+        SCOPED_TRACE(damaged.value_or("missing"));
+        game.Restart([&] {
+            if (damaged) {
+                folder.Write(file, *damaged);
+            } else {
+                std::filesystem::remove(folder.Path(file));
+            }
+        });
+        WaitForScene("GameMenu");
+        EXPECT_THAT(TextOf("SaveNotice/banner/txt_notice"), testing::HasSubstr("damaged"));
+        Tap("BtnMileStones");
+        game.Tap("OnClaimAllReward");
+        EXPECT_EQ(GameDatas::Gold(), gold);
+    }
+
+    // While the game runs.
+    Restart();
+    folder.Write(file, claims.substr(0, 40));
+    Tap("BtnMileStones");
+    game.Tap("OnClaimAllReward");
+    EXPECT_EQ(GameDatas::Gold(), gold);
+    Restart();
+    EXPECT_FALSE(Shows("SaveNotice/banner"));
+    EXPECT_EQ(folder.Read(file), claims);
 }
 
 TEST_F(MilestonesJourney, TheLabIsKeptThoughTheGameQuitsAtOnce) {

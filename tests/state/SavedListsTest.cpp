@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/core/Base64.h"
 #include "engine/storage/Storage.h"
 #include "state/GameDatas.h"
@@ -52,18 +54,52 @@ TEST_F(SavedListsTest, EveryListSurvivesARestart) {
               R"("isUniqueEffect":true,"uniqueTech":9}]})");
 }
 
-TEST_F(SavedListsTest, ADamagedListReadsAsEmptyAndIsKeptAsideOnce) {
-    int number = 0;
-    for (const char* damaged : {"{\"items\": [{\"Ind", "", "[]", R"({"items": 3})",
-                                R"({"items": [{"IndexWave": 1, "Category": 0, "World": 13}]})"}) {
-        folder.Write(kMilestoneFile, damaged);
-        EXPECT_THAT(GameDatas::LoadAllItems().value().items, IsEmpty()) << damaged;
-        GameDatas::SaveAllItems(kClaim);
-        Restart();
-        EXPECT_THAT(GameDatas::LoadAllItems().value().items, ElementsAre(kClaim));
-        EXPECT_EQ(folder.Read(kMilestoneFile + ".damaged-" + std::to_string(++number)), damaged);
+TEST_F(SavedListsTest, AListFileThatItsReaderCantTakeWholePutsTheSaveBackAtTheStart) {
+    GameDatas::SaveAllItems(kClaim);
+    GameDatas::SaveAllListRelicItems({kRelic});
+    Preferences::SetInt("gold", 1);
+    Restart();  // Keeps a copy of all that.
+    const std::optional<std::string> damages[] = {
+        "[]",
+        R"({"a":1})",
+        R"({"items": 3})",
+        R"({"items": [{"IndexWave": 1, "Category": 0, "World": 13}]})",
+        R"({"items": [{"IndexWave": 1, "Category": 0}]})",
+        "{\"items\": [{\"Ind",
+        std::nullopt};
+    for (const std::string& file : {kMilestoneFile, std::string("AllItemChallenge.json")}) {
+        for (const std::optional<std::string>& damaged : damages) {
+            SCOPED_TRACE(file + ": " + damaged.value_or("missing"));
+            Preferences::SetInt("gold", 2);
+            if (damaged) {
+                folder.Write(file, *damaged);
+            } else {
+                std::filesystem::remove(folder.Path(file));
+            }
+            Restart();
+            EXPECT_THAT(Storage::TakeNotices(), ElementsAre(StorageNotice::SaveRestored));
+            EXPECT_EQ(Preferences::GetInt("gold"), 1);
+            EXPECT_THAT(GameDatas::LoadAllItems().value().items, ElementsAre(kClaim));
+            EXPECT_THAT(GameDatas::LoadAllRelicItems().value().items, ElementsAre(kRelic));
+        }
     }
+}
 
+TEST_F(SavedListsTest, AListFileDamagedWhileTheGameRunsKeepsWhatWasLoaded) {
+    const ItemData later{50, TypeMileStoneCateGory::STANDARD, WorldType::WORLD2};
+    GameDatas::SaveAllItems(kClaim);
+    Restart();
+    for (const char* damaged : {"", "[]", "{\"items\": [{\"Ind"}) {
+        folder.Write(kMilestoneFile, damaged);
+        EXPECT_THAT(GameDatas::LoadAllItems().value().items, ElementsAre(kClaim)) << damaged;
+    }
+    GameDatas::SaveAllItems(later);
+    Restart();
+    EXPECT_THAT(Storage::TakeNotices(), IsEmpty());
+    EXPECT_THAT(GameDatas::LoadAllItems().value().items, ElementsAre(kClaim, later));
+}
+
+TEST_F(SavedListsTest, ADamagedModuleListReadsAsEmptyAndIsKeptAside) {
     Preferences::SetString("SavedAllTechSystem", "not Base64");
     TechSystemStorage::AddItem(kModule);
     Restart();

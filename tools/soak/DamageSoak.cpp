@@ -64,6 +64,16 @@ constexpr std::array<float, 10> kExtremeNumbers{-std::numeric_limits<float>::max
                                                 std::numeric_limits<float>::quiet_NaN(),
                                                 std::numeric_limits<float>::infinity()};
 
+/// The ways in which a file of the save goes bad: cut short, of another shape than its reader takes, or gone.
+constexpr std::array<std::string_view, 4> kFileWays{"half a file", "[]", R"({"a":1})", "missing"};
+
+/// Nothing for a file that is gone.
+std::optional<std::string> DamagedFile(const std::string& whole, std::string_view way) {
+    if (way == kFileWays.front()) return whole.substr(0, whole.size() / 2) + "\x01";
+    if (way == kFileWays.back()) return std::nullopt;
+    return std::string(way);
+}
+
 PreferenceValue Damaged(const PreferenceValue& value, RandomSource& chance) {
     const auto& ways = PlainWays()[value.index()];
     return ways[chance.Range(0, static_cast<int>(ways.size()))];
@@ -183,27 +193,55 @@ void Copy(const fs::path& from, const fs::path& to) {
     fs::copy(from, to, fs::copy_options::recursive);
 }
 
+/// While it lives, the disk takes no more bytes, as a full one would.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit nothing{0, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit before_{};
+};
+
 /// Plays on a disk that takes no more bytes, then on one that does again: the game must say that it can't
-/// save, go on meanwhile, and at the end hold all that was played.
-std::string PlayOnAFullDisk(const fs::path& folder, std::uint64_t seed) {
+/// save, go on meanwhile, and at the end hold all that was played. With a damaged database it starts on the
+/// full disk, and must play on the last good copy until there is room to mend the save.
+std::string PlayOnAFullDisk(const fs::path& folder, std::uint64_t seed, bool isDamaged) {
     std::vector<std::string> problems;
     SaveSnapshot played;
     {
+        std::optional<FullDisk> full;
+        std::vector<std::pair<std::string, PreferenceValue>> lastGood;
+        if (isDamaged) {
+            {
+                AppScope scope;
+                Storage::Open(folder);  // Keeps the last good copy.
+                lastGood = Preferences::All();
+            }
+            fs::resize_file(folder / "preferences.db", fs::file_size(folder / "preferences.db") / 2);
+            full.emplace();
+        }
         GameDriver game(SoakGame(folder, seed), {540, 960});
+        const auto isMissing = [](const auto& entry) { return !Preferences::HasKey(entry.first); };
+        if (std::ranges::any_of(lastGood, isMissing))
+            problems.push_back("the game did not play on the last good copy");
         Monkey monkey(game, seed, Monkey::Style::Spend);
         game.Wait(kPlaySeconds);
-        rlimit before{};
-        getrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit nothing{0, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
+        full.emplace();
         bool told = false;
         for (int act = 0; act < kActsOnAFullDisk; ++act) {
             monkey.Act();
             told = told || !game.Widgets("SaveNotice/banner").empty();
         }
         if (!told) problems.push_back("nobody was told that the save failed");
-        setrlimit(RLIMIT_FSIZE, &before);
+        full.reset();
         for (int act = 0; act < kActsOnAFullDisk; ++act) monkey.Act();
         for (const std::string& problem : TakeGameProblems()) problems.push_back(problem);
         game.Restart();  // Quits in order, and saves on the way out.
@@ -306,6 +344,11 @@ Problems DamageEach(const SoakOptions& options) {
     Problems problems = Lines(RunApart([&] {
         GameDriver game(SoakGame(original, options.seed), {540, 960});
         Saves::MakeRich(game, kRichShare);
+        // Claims that a damaged milestone file could pay again.
+        if (!GoHome(game) || !game.Tap("BtnMileStones")) return std::string("the milestones can't be opened");
+        game.Wait(kOpenSeconds);
+        if (!game.Tap("OnClaimAllReward")) return std::string("the milestones can't be claimed");
+        game.Wait(kOpenSeconds);
         return GoHome(game) ? JoinLines(TakeGameProblems()) : "the rich save never reached home";
     }));
     if (!problems.empty()) return problems;
@@ -316,31 +359,34 @@ Problems DamageEach(const SoakOptions& options) {
     const std::optional<SaveSnapshot> control = SaveOf(played);
     if (!control) return {"the undamaged save did not play: " + played};
 
-    std::vector<std::string> targets;
-    for (const auto& [key, value] : control->preferences) targets.push_back(key);
-    for (const auto& [name, text] : control->files) targets.push_back(name);
+    // Every file in every way, and as many keys as asked for, each in a way of its kind.
+    std::vector<std::pair<std::string, std::string_view>> targets;
+    for (const auto& [key, value] : control->preferences) targets.emplace_back(key, "");
     RandomSource chance(options.seed);
     chance.Shuffle(targets);
     targets.resize(std::min<std::size_t>(targets.size(), static_cast<std::size_t>(options.count)));
+    for (const auto& [name, text] : control->files) {
+        for (const std::string_view way : kFileWays) targets.emplace_back(name, way);
+    }
 
-    for (const std::string& target : targets) {
+    for (const auto& [target, fileWay] : targets) {
         Copy(original, work);
         const PreferenceValue* value = control->Find(target);
         const PreferenceValue damage = value ? Damaged(*value, chance) : PreferenceValue();
-        const std::string how = value ? Describe(damage).substr(0, 20) : "half a file";
-        const std::string& whole = value ? std::string() : control->files.at(target);
-        const std::string damagedText = whole.substr(0, whole.size() / 2) + "\x01";
+        const std::string how = value ? Describe(damage).substr(0, 20) : std::string(fileWay);
+        const std::optional<std::string> damagedText =
+            value ? std::nullopt : DamagedFile(control->files.at(target), fileWay);
         RunApart([&] {
             AppScope scope;
-            Storage::Open(work);
-            if (value) {
-                Store(target, damage);
-            } else {
-                DataFiles::Write(target, damagedText);
-            }
+            Storage::Open(work);  // Keeps the last good copy, as a start does.
+            if (value) Store(target, damage);
             Storage::Commit();
             return std::string();
         });
+        // From outside the game, as a disk or a sync tool would.
+        if (!value && damagedText) std::ofstream(work / target, std::ios::binary) << *damagedText;
+        if (!value && !damagedText) fs::remove(work / target);
+
         const std::string output = RunApart([&] { return PlayOn(work, options.seed); });
         const std::optional<SaveSnapshot> after = SaveOf(output);
         std::vector<std::string> found = after ? Losses(*control, *after, target) : Lines(output);
@@ -348,14 +394,23 @@ Problems DamageEach(const SoakOptions& options) {
             std::cerr << fmt::format("{} set to {}: {} values differ after play\n", target, how,
                                      control->Differences(*after, target).size());
         }
-        if (!value && after && !Keeps(work, target, damagedText))
+        // A damaged file puts the whole save back to where it was, so it plays on as the undamaged one did.
+        if (!value && after) {
+            for (const std::string& difference : control->Differences(*after))
+                found.push_back("it played otherwise than the undamaged save: " + difference);
+        }
+        if (!value && after && damagedText && !Keeps(work, target, *damagedText))
             found.push_back("the damaged text was lost");
         for (const std::string& problem : found)
             problems.push_back(fmt::format("{} set to {}: {}", target, how, problem));
     }
-    Copy(original, work);
-    for (const std::string& problem : Lines(RunApart([&] { return PlayOnAFullDisk(work, options.seed); })))
-        problems.push_back("a full disk: " + problem);
+    for (const bool isDamaged : {false, true}) {
+        Copy(original, work);
+        const std::string what = isDamaged ? "a damaged database on a full disk: " : "a full disk: ";
+        for (const std::string& problem :
+             Lines(RunApart([&] { return PlayOnAFullDisk(work, options.seed, isDamaged); })))
+            problems.push_back(what + problem);
+    }
     for (std::string& problem : Spoiler(options, original, work).SpoilEveryKey())
         problems.push_back(std::move(problem));
     return problems;

@@ -8,6 +8,8 @@
 #include "engine/core/AppState.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/SaveFolder.h"
+#include "engine/storage/SavedFiles.h"
 #include "engine/storage/Storage.h"
 #include "engine/storage/StorageError.h"
 
@@ -22,7 +24,20 @@ struct FileChange {
 /// Oldest first, so that a text is kept aside before the write that replaces it.
 using FileChanges = std::vector<FileChange>;
 
+/// The files of the save as the game has them, changes included.
+struct SavedImages {
+    std::map<std::string, std::string, std::less<>> files;
+};
+
 void Queue(std::string_view name, std::optional<std::string> bytes) {
+    if (SavedFiles::IsSaved(name)) {
+        auto& files = AppState<SavedImages>().files;
+        if (bytes) {
+            files.insert_or_assign(std::string(name), *bytes);
+        } else if (const auto image = files.find(name); image != files.end()) {
+            files.erase(image);
+        }
+    }
     auto& changes = AppState<FileChanges>();
     std::erase_if(changes, [&](const FileChange& change) { return change.name == name; });
     changes.push_back({std::string(name), std::move(bytes)});
@@ -31,6 +46,11 @@ void Queue(std::string_view name, std::optional<std::string> bytes) {
 }  // namespace
 
 std::optional<std::string> DataFiles::Read(std::string_view name) {
+    if (SavedFiles::IsSaved(name)) {
+        const auto& files = AppState<SavedImages>().files;
+        const auto image = files.find(name);
+        return image != files.end() ? std::optional(image->second) : std::nullopt;
+    }
     const auto& changes = AppState<FileChanges>();
     const auto pending = std::ranges::find(changes, name, &FileChange::name);
     if (pending != changes.end()) return pending->bytes;
@@ -68,19 +88,28 @@ void DataFiles::AppendLine(std::string_view name, std::string_view line, std::si
     }
 }
 
+void DataFiles::Load(std::map<std::string, std::string> savedFiles) {
+    AppState<SavedImages>().files = {std::make_move_iterator(savedFiles.begin()),
+                                     std::make_move_iterator(savedFiles.end())};
+}
+
 bool DataFiles::HasChanges() {
     return !AppState<FileChanges>().empty();
 }
 
-void DataFiles::WriteChanges(const DataFolder& folder) {
+void DataFiles::WriteChanges(const SaveFolder& save) {
     auto& changes = AppState<FileChanges>();
-    for (; !changes.empty(); changes.erase(changes.begin())) {
-        const auto& [name, bytes] = changes.front();
-        if (bytes) {
-            folder.Replace(name, *bytes);
-        } else {
-            folder.Remove(name);
-        }
+    for (; !changes.empty(); changes.erase(changes.begin()))
+        save.WriteFile(changes.front().name, changes.front().bytes);
+}
+
+void DataFiles::QueueWhatTheDiskLost(const DataFolder& folder) {
+    const auto& files = AppState<SavedImages>().files;
+    for (const auto& [name, bytes] : files) {
+        if (folder.Read(name) != bytes) Queue(name, bytes);
+    }
+    for (const std::string& name : folder.NamesEndingIn(SavedFiles::kEnding)) {
+        if (!files.contains(name)) Queue(name, std::nullopt);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,9 +8,12 @@
 namespace redoubt {
 
 class DataFolder;
+class SaveFolder;
 
 /// Whole files in the data folder. A change can be read back at once, but reaches the disk only after the
-/// preferences of its frame, so that no file records a claim whose reward a crash has lost.
+/// preferences of its frame, so that no file records a claim whose reward a crash has lost. The files of the
+/// save are read from the disk once, as the save is opened and judged sound, and then from memory: what
+/// happens to them on the disk while the game runs can't make the game read them otherwise.
 class DataFiles {
 public:
     static std::optional<std::string> Read(std::string_view name);
@@ -25,8 +29,11 @@ public:
 private:
     friend class Storage;
 
+    static void Load(std::map<std::string, std::string> savedFiles);
     static bool HasChanges();
-    static void WriteChanges(const DataFolder& folder);
+    static void WriteChanges(const SaveFolder& save);
+    /// Queues every file of the save that the disk holds otherwise than the game does.
+    static void QueueWhatTheDiskLost(const DataFolder& folder);
 };
 
 }  // namespace redoubt

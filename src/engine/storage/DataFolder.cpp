@@ -97,9 +97,15 @@ std::optional<std::string> DataFolder::Read(std::string_view name) const {
 
 void DataFolder::Replace(std::string_view name, std::string_view bytes) const {
     const std::string aside = fmt::format("{}.new", name);
-    const File file = Write(PathOf(aside), "wb", bytes);
-    if (fsync(fileno(file.get())) != 0) Fail("write", PathOf(aside));
-    Rename(aside, name);
+    try {
+        const File file = Write(PathOf(aside), "wb", bytes);
+        if (fsync(fileno(file.get())) != 0) Fail("write", PathOf(aside));
+        Rename(aside, name);
+    } catch (const StorageError&) {
+        std::error_code ignored;
+        fs::remove(PathOf(aside), ignored);  // What was written of it would only take room.
+        throw;
+    }
     fsync(descriptor_);
 }
 

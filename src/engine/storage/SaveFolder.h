@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -21,17 +22,26 @@ public:
     PreferenceDatabase& Database() { return *database_; }
     /// False when the disk had no room to open the save; it is then read as it is.
     bool IsWritable() const { return database_.has_value(); }
-    /// Tries to open the save to write it, once the disk may have room again.
+    /// Tries to open the save to write it, once the disk may have room again. A damaged save that had no
+    /// room to be mended is mended first.
     bool TryToWrite();
+    /// What the game plays on: the save, or its last good copy while a damaged save waits for room.
     std::vector<std::pair<std::string, PreferenceValue>> ReadAll();
+    /// The files of the save by name, read as `ReadAll` reads the preferences.
+    std::map<std::string, std::string> ReadFiles() const;
+    /// Replaces a file, or removes it when there are no bytes.
+    void WriteFile(const std::string& name, const std::optional<std::string>& bytes) const;
     /// What became of the save, if it was damaged.
     std::optional<StorageNotice> Recovery() const { return recovery_; }
 
 private:
     void Open();
     bool TryOpenDatabase();
+    bool IsSoundToRead() const;
     bool AreFilesSound() const;
     bool IsSoundFile(const std::string& name) const;
+    bool CanReadCopyOfDatabase() const;
+    std::vector<std::string> SavedNames() const;
     StorageNotice Recover();
     void SetDatabaseAside();
     std::string CopyAside(const std::string& name);
@@ -42,6 +52,8 @@ private:
     DataFolder folder_;
     std::optional<PreferenceDatabase> database_;
     std::optional<StorageNotice> recovery_;
+    /// The save is damaged and not mended yet: the game plays on its last good copy.
+    bool isMending_ = false;
 };
 
 }  // namespace redoubt

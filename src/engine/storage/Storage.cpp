@@ -22,6 +22,7 @@ void Storage::Open(const std::string& path) {
     auto& save = MakeAppState<Save>(path.empty() ? DataFolder::DefaultPath() : path);
     if (const auto recovery = save.Recovery()) save.notices.push_back(*recovery);
     for (auto& [key, value] : save.ReadAll()) Preferences::Load(std::move(key), std::move(value));
+    DataFiles::Load(save.ReadFiles());
     if (!save.IsWritable()) {
         save.notices.push_back(StorageNotice::SavingFailed);
         save.isFailing = true;
@@ -45,7 +46,7 @@ bool Storage::Commit() {
         }
         if (DataFiles::HasChanges()) {
             save->Database().Sync();
-            DataFiles::WriteChanges(save->Folder());
+            DataFiles::WriteChanges(*save);
         }
     } catch (const StorageError& error) {
         if (std::exchange(save->isFailing, true)) return false;
@@ -55,6 +56,15 @@ bool Storage::Commit() {
     }
     if (std::exchange(save->isFailing, false)) save->notices.push_back(StorageNotice::SavingResumed);
     return true;
+}
+
+bool Storage::Close() {
+    try {
+        if (const Save* save = FindAppState<Save>()) DataFiles::QueueWhatTheDiskLost(save->Folder());
+    } catch (const StorageError& error) {
+        Log::Error(error.what());  // What the game changed itself is committed all the same.
+    }
+    return Commit();
 }
 
 std::vector<StorageNotice> Storage::TakeNotices() {

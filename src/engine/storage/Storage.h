@@ -26,6 +26,11 @@ public:
     /// answers false and keeps the changes for the next call. Call it after every frame, and last of all.
     static bool Commit();
 
+    /// The last commit, as the game quits. The files of the save that were changed on the disk while the game
+    /// ran, by something else, are written again as the game has them, so that the next start finds them
+    /// sound.
+    static bool Close();
+
     /// The notices raised since the last call.
     static std::vector<StorageNotice> TakeNotices();
 };

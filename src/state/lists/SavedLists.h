@@ -37,6 +37,7 @@ private:
                                                                     ListPlace::Preference};
     static constexpr StoredList<ItemData> kMilestones{"AllItemMileStoneUnlock.json", ListPlace::File};
     static constexpr StoredList<RelicData> kEventRelics{"AllItemChallenge.json", ListPlace::File};
+    static const bool kFilesJudged;
 };
 
 }  // namespace redoubt

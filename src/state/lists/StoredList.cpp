@@ -97,11 +97,21 @@ ItemList<Item> FromJson(const std::string& text) {
 }  // namespace
 
 template <class Item>
+bool StoredList<Item>::ReadsWhole(std::string_view text) const {
+    try {
+        Parse(std::string(text));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+template <class Item>
 std::optional<ItemList<Item>> StoredList<Item>::Load() const {
     const std::optional<std::string> text = ReadText();
     if (!text) return std::nullopt;
     try {
-        return FromJson<Item>(place_ == ListPlace::File ? *text : Base64::Decode(*text).value());
+        return Parse(*text);
     } catch (const std::exception&) {
         Log::Error(warning_.empty() ? std::string(name_) + " is damaged, and reads as empty" : warning_);
         DataFiles::KeepAside(name_, *text);
@@ -130,6 +140,11 @@ void StoredList<Item>::Delete() const {
     } else {
         Preferences::DeleteKey(name_);
     }
+}
+
+template <class Item>
+ItemList<Item> StoredList<Item>::Parse(const std::string& text) const {
+    return FromJson<Item>(place_ == ListPlace::File ? text : Base64::Decode(text).value());
 }
 
 template <class Item>
