@@ -25,6 +25,9 @@ public:
     /// Stores all that changed: the preferences in one transaction, then the files. When that fails, it
     /// answers false and keeps the changes for the next call. Call it after every frame, and last of all.
     static bool Commit();
+    /// Whether the save can't be written now: the last commit failed, or the folder could not be opened to
+    /// be written. The changes wait in memory.
+    static bool IsFailing();
 
     /// The notices raised since the last call.
     static std::vector<StorageNotice> TakeNotices();
