@@ -1,6 +1,6 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +19,7 @@
 #include "engine/storage/SavedFiles.h"
 #include "engine/storage/Storage.h"
 #include "engine/storage/StorageError.h"
+#include "support/FullDisk.h"
 #include "support/TempFolder.h"
 
 namespace redoubt {
@@ -36,24 +37,6 @@ constexpr std::uintmax_t kMegabyte = 1 << 20;
 const bool kClaimsJudged = SavedFiles::Register("claims.json", [](std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 });
-
-/// While it lives, no file can be written to past `mostBytes`.
-class FullDisk {
-public:
-    explicit FullDisk(std::uintmax_t mostBytes = 0) {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit limit{mostBytes, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit before_;
-    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 /// While it lives, what the engine logs goes to a file.
 class ErrorsToFile {
@@ -82,6 +65,28 @@ bool Soon(const std::function<bool()>& isDone) {
     }
     return true;
 }
+
+/// While it lives, another connection to the database holds the lock that a commit needs, as the thread that
+/// folds the log does for a moment now and then, and lets it go after `holding`.
+class HeldLock {
+public:
+    HeldLock(const std::string& path, std::chrono::milliseconds holding) {
+        sqlite3_open_v2(path.c_str(), &connection_, SQLITE_OPEN_READWRITE, nullptr);
+        EXPECT_EQ(sqlite3_exec(connection_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        holder_ = std::thread([this, holding] {
+            std::this_thread::sleep_for(holding);
+            sqlite3_exec(connection_, "COMMIT", nullptr, nullptr, nullptr);
+        });
+    }
+    ~HeldLock() {
+        holder_.join();
+        sqlite3_close(connection_);
+    }
+
+private:
+    sqlite3* connection_ = nullptr;
+    std::thread holder_;
+};
 
 class StorageTest : public testing::Test {
 protected:
@@ -424,6 +429,23 @@ TEST_F(StorageTest, FilesCanBeSavedWhileTheLogIsBeingFolded) {
     Restart();
     ExpectFilled("round 4 entry");
     EXPECT_EQ(DataFiles::Read("claims.json"), "4");
+}
+
+TEST_F(StorageTest, ACommitWaitsOutALockThatAnotherConnectionHolds) {
+    Restart();
+    Preferences::SetInt("gold", 1);
+    EXPECT_TRUE(Storage::Commit());
+    {
+        const HeldLock lock(folder.Path("preferences.db"), std::chrono::milliseconds(300));
+        Preferences::SetInt("gold", 2);
+        DataFiles::Write("claims.json", "1");
+        EXPECT_TRUE(Storage::Commit());
+    }
+    EXPECT_THAT(Storage::TakeNotices(), IsEmpty());
+
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("gold"), 2);
+    EXPECT_EQ(DataFiles::Read("claims.json"), "1");
 }
 
 TEST_F(StorageTest, AGameKilledWhileItFoldsTheLogKeepsAllItCommitted) {

@@ -1,4 +1,7 @@
+#include <optional>
+
 #include "playtest/Player.h"
+#include "support/FullDisk.h"
 #include "support/GameTest.h"
 
 namespace redoubt {
@@ -26,6 +29,22 @@ TEST_F(PacingJourney, TheFirstDayEndsAShortFirstBattleOpensTheCardsAndTheLabAndB
     EXPECT_EQ(seen.weaponDay, 1);
     EXPECT_EQ(seen.newBestByDay, std::vector<bool>{true});
     EXPECT_EQ(seen.failures, 0);
+}
+
+TEST_F(PacingJourney, EachSpellOfASaveThatCantBeWrittenIsAFault) {
+    Player player(game);
+    // The disk is full twice, for a few seconds each, and the game saves in between.
+    const auto playerFrame = game.onFrame;
+    std::optional<FullDisk> full;
+    int frame = 0;
+    game.onFrame = [&] {
+        ++frame;
+        if (frame == 600 || frame == 1800) full.emplace();
+        if (frame == 1200 || frame == 2400) full.reset();
+        playerFrame();
+    };
+    player.PlayDays(1, 1);
+    EXPECT_EQ(player.Seen().failures, 2);
 }
 
 }  // namespace

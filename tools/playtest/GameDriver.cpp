@@ -47,12 +47,13 @@ void GameDriver::Start() {
 void GameDriver::Quit() {
     display_.reset();
     app_->Quit();
+    if (onQuit) onQuit();
 }
 
 void GameDriver::Restart(const std::function<void()>& whileClosed) {
     options_.simulatedClock = Clock::Now();
     ++options_.seed;
-    display_.reset();
+    Quit();
     app_.reset();
     if (whileClosed) whileClosed();
     Open();

@@ -72,6 +72,8 @@ public:
 
     /// Called after every frame, once its changes are saved.
     std::function<void()> onFrame;
+    /// Called once the game has quit and saved its last changes, before it closes.
+    std::function<void()> onQuit;
     /// Called for every frame that `Draw` draws, before it is shown.
     std::function<void()> onDrawn;
 

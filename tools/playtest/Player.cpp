@@ -11,6 +11,7 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Failures.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Storage.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -75,11 +76,14 @@ Player::Player(GameDriver& game) : game_(game) {
     game_.onFrame = [this] {
         played_ += GameDriver::kFrame;
         Note(played_);
+        NoteSaving();
     };
+    game_.onQuit = [this] { NoteSaving(); };
 }
 
 Player::~Player() {
     game_.onFrame = {};
+    game_.onQuit = {};
 }
 
 void Player::Say(std::string_view what) const {
@@ -113,6 +117,17 @@ void Player::NoteTowerHealth() {
     } else if (!std::exchange(hasFallen_, true)) {
         moments_.halfHealthToFall.push_back(Time::Now() - *halfHealthSince_);
     }
+}
+
+// A save that can't be written is a fault too, however the game carries on: it tells the player so, and a
+// game that is closed then loses what it could not write.
+void Player::NoteSaving() {
+    const bool isFailing = Storage::IsFailing();
+    if (isFailing && !isSaveFailing_) {
+        std::cerr << "failure: the save can't be written\n";
+        ++moments_.failures;
+    }
+    isSaveFailing_ = isFailing;
 }
 
 void Player::PlayDays(int days, double dayMinutes) {

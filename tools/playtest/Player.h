@@ -23,7 +23,7 @@ struct Moments {
     /// For each battle that ended in the tower's fall, in order: the seconds of battle time from the last
     /// moment its health dropped to half to the fall.
     std::vector<double> halfHealthToFall;
-    /// Handlers and routines that threw.
+    /// Handlers and routines that threw, and times that the save couldn't be written.
     int failures = 0;
 };
 
@@ -48,6 +48,7 @@ private:
     void PlayUntil(double seconds);
     void Note(double now);
     void NoteTowerHealth();
+    void NoteSaving();
     void Say(std::string_view what) const;
 
     // At home.
@@ -89,6 +90,7 @@ private:
     /// The battle time at which the tower's health last dropped to half, while it stays there.
     std::optional<double> halfHealthSince_;
     bool hasFallen_ = false;
+    bool isSaveFailing_ = false;
 };
 
 }  // namespace redoubt

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/storage/Connection.h"
 #include "engine/storage/StorageError.h"
 
 namespace redoubt {
@@ -21,7 +22,7 @@ constexpr int kMostPages = 4 * kFoldAfterPages;
 }  // namespace
 
 Checkpointer::Checkpointer(sqlite3* writer, std::string path) : path_(std::move(path)), writer_(writer) {
-    const int opened = sqlite3_open_v2(path_.c_str(), &connection_, SQLITE_OPEN_READWRITE, nullptr);
+    const int opened = OpenConnection(path_, SQLITE_OPEN_READWRITE, &connection_);
     // A connection learns that the file keeps a log only when it first reads it; until then, a fold finds
     // nothing to do.
     const int read = opened == SQLITE_OK

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "engine/storage/Connection.h"
 #include "engine/storage/StorageError.h"
 
 namespace redoubt {
@@ -39,7 +40,7 @@ int Bind(sqlite3_stmt* statement, int index, std::string_view text) {
 
 PreferenceDatabase::PreferenceDatabase(std::string path) : path_(std::move(path)) {
     sqlite3* connection = nullptr;
-    const int opened = sqlite3_open(path_.c_str(), &connection);
+    const int opened = OpenConnection(path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &connection);
     connection_.reset(connection);
     Check(opened);
 
@@ -63,8 +64,7 @@ PreferenceDatabase::PreferenceDatabase(std::string path, OnlyToRead) : path_(std
     const bool hasLog = std::filesystem::file_size(path_ + "-wal", missing) > 0 && !missing;
     sqlite3* connection = nullptr;
     const std::string uri = "file:" + path_ + (hasLog ? "?mode=ro" : "?immutable=1");
-    const int opened =
-        sqlite3_open_v2(uri.c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const int opened = OpenConnection(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, &connection);
     connection_.reset(connection);
     Check(opened);
     if (hasLog) Execute("PRAGMA locking_mode = EXCLUSIVE");

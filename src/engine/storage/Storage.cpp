@@ -67,6 +67,11 @@ bool Storage::Close() {
     return Commit();
 }
 
+bool Storage::IsFailing() {
+    const Save* save = FindAppState<Save>();
+    return save && save->isFailing;
+}
+
 std::vector<StorageNotice> Storage::TakeNotices() {
     Save* save = FindAppState<Save>();
     return save ? std::exchange(save->notices, {}) : std::vector<StorageNotice>();

@@ -25,6 +25,9 @@ public:
     /// Stores all that changed: the preferences in one transaction, then the files. When that fails, it
     /// answers false and keeps the changes for the next call. Call it after every frame, and last of all.
     static bool Commit();
+    /// Whether the save can't be written now: the last commit failed, or the folder could not be opened to
+    /// be written. The changes wait in memory.
+    static bool IsFailing();
 
     /// The last commit, as the game quits. The files of the save that were changed on the disk while the game
     /// ran, by something else, are written again as the game has them, so that the next start finds them
