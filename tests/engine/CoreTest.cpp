@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/AppState.h"
@@ -43,7 +45,6 @@ struct Unlined : Object {
 };
 
 TEST(ObjectArena, PlacesObjectsSideBySideAndReusesTheirRoom) {
-    if (!ObjectArena::kInUse) GTEST_SKIP() << "objects come from the general heap in this build";
     const auto address = [](const auto& object) { return reinterpret_cast<std::uintptr_t>(object.get()); };
     const auto rounded = [](std::size_t size) { return (size + 15) / 16 * 16; };
 
@@ -70,6 +71,33 @@ TEST(ObjectArena, PlacesObjectsSideBySideAndReusesTheirRoom) {
     const auto lined = std::make_unique<Lined>();
     EXPECT_EQ(address(lined) % 64, 0u);
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+TEST(ObjectArenaDeathTest, CatchesATouchOfWhatNoObjectHolds) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    static_assert(sizeof(Odder) % 16 != 0, "its room reaches past its end");
+    const auto make = [] { return std::make_unique<Odder>(); };
+    const auto at = [](const auto& object, std::size_t offset) {
+        return reinterpret_cast<volatile char*>(object.get()) + offset;
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"an object that ended",
+         [&] {
+             auto object = make();
+             volatile char* byte = at(object, 8);
+             object.reset();
+             *byte = 1;
+         }},
+        {"past the end of an object in a new room", [&] { *at(make(), sizeof(Odder)) = 1; }},
+        {"past the end of an object in a room used before",
+         [&] {
+             make();
+             *at(make(), sizeof(Odder)) = 1;
+         }},
+    };
+    for (const auto& [what, touch] : cases) EXPECT_DEATH(touch(), "use-after-poison") << what;
+}
+#endif
 
 TEST(AppState, StartsAfreshInEveryScope) {
     for (int run = 0; run < 2; ++run) {

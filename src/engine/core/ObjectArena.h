@@ -10,17 +10,15 @@ namespace redoubt {
 /// lie side by side, in large blocks that the system may back with huge pages.
 ///
 /// Only the main thread makes and ends objects, as it does all the work of the scene.
+///
+/// Under the address sanitizer, the objects lie as they do in every other build, and all that no object
+/// holds is poisoned: the free rooms, the gaps that an alignment leaves and the end of a room beyond its
+/// object. So a touch past an object's end is caught there, and so is one after the object ended, until its
+/// room is given to another.
 namespace ObjectArena {
 
 /// The largest object kept here; larger ones come from the general heap.
 inline constexpr std::size_t kLargest = 2048;
-
-#if defined(__SANITIZE_ADDRESS__)
-/// The address sanitizer catches overruns and uses after the end only in memory of the general heap.
-inline constexpr bool kInUse = false;
-#else
-inline constexpr bool kInUse = true;
-#endif
 
 /// The largest alignment kept here, that of a cache line.
 inline constexpr std::size_t kLine = 64;
