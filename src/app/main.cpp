@@ -1,14 +1,19 @@
 #include <CLI/CLI.hpp>
+#include <array>
 #include <optional>
 #include <random>
 #include <string>
 
 #include "app/App.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Failures.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Display.h"
 #include "engine/platform/MainLoop.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/StorageError.h"
+#include "framework/language/LanguageManager.h"
 
 namespace redoubt {
 namespace {
@@ -32,6 +37,22 @@ std::optional<std::string> Play(const AppOptions& options, Vec2 windowSize) {
     return Failures::Take().back();
 }
 
+/// What a copy of the game that finds its save in use tells the player, in the save's language. It runs
+/// after the copy's app has ended, with nothing of it left.
+std::string FolderInUseMessage(const AppOptions& options, const FolderInUse& error) {
+    try {
+        const AppScope scope;
+        if (!options.assetsFolder.empty()) Assets::SetRoot(options.assetsFolder);
+        const std::string folder =
+            options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder;
+        const std::string text = LanguageManager::GetText("folder_in_use", LanguageManager::ChosenIn(folder));
+        return LanguageManager::Compose(text, std::array{folder});
+    } catch (const std::exception& failure) {
+        Log::Error(failure.what());
+        return error.what();
+    }
+}
+
 }  // namespace
 }  // namespace redoubt
 
@@ -52,12 +73,17 @@ int main(int argc, char** argv) {
     std::optional<std::string> failure;
     try {
         failure = redoubt::Play(options, redoubt::Vec2(size.first, size.second));
+    } catch (const redoubt::FolderInUse& error) {
+        redoubt::Log::Error(error.what());
+        failure = redoubt::FolderInUseMessage(options, error);
     } catch (const std::exception& error) {
         redoubt::Log::Error(error.what());
         failure = error.what();
     }
     if (!failure) return EXIT_SUCCESS;
-    // Someone who started the game from an icon has no terminal to read that in, whatever its options.
+    // Someone who started the game from an icon has no terminal to read that in, whatever its options. The
+    // box waits for the player, and so would a quit signal.
+    redoubt::MainLoop::EndOnQuitSignals();
     redoubt::Display::ShowMessage(redoubt::kTitle, *failure);
     return EXIT_FAILURE;
 }
