@@ -1,14 +1,19 @@
 #include <CLI/CLI.hpp>
+#include <array>
 #include <optional>
 #include <random>
 #include <string>
 
 #include "app/App.h"
 #include "engine/audio/AudioOutput.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Failures.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Display.h"
 #include "engine/platform/MainLoop.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/StorageError.h"
+#include "framework/language/LanguageManager.h"
 
 namespace redoubt {
 namespace {
@@ -32,6 +37,26 @@ std::optional<std::string> Play(const AppOptions& options, Vec2 windowSize) {
     return Failures::Take().back();
 }
 
+/// What the box tells the player whose game ended on a failure, in the save's language where the save can be
+/// read: that another copy is playing the save, or that the game had to stop, before the failure's own words
+/// for whoever can mend it. It runs after the app has ended, with nothing of it left.
+std::string Explained(const AppOptions& options, const std::string& failure, bool isFolderInUse) {
+    try {
+        const AppScope scope;
+        if (!options.assetsFolder.empty()) Assets::SetRoot(options.assetsFolder);
+        const std::string folder =
+            options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder;
+        const std::string language = LanguageManager::ChosenIn(folder);
+        if (!isFolderInUse) return LanguageManager::GetText("game_stopped", language) + "\n\n" + failure;
+        return LanguageManager::Compose(LanguageManager::GetText("folder_in_use", language),
+                                        std::array{folder});
+    } catch (const std::exception& error) {
+        // Such as a sheet of the language that is itself the failure.
+        Log::Error(error.what());
+        return failure;
+    }
+}
+
 }  // namespace
 }  // namespace redoubt
 
@@ -50,14 +75,21 @@ int main(int argc, char** argv) {
     CLI11_PARSE(commandLine, argc, argv);
 
     std::optional<std::string> failure;
+    bool isFolderInUse = false;
     try {
         failure = redoubt::Play(options, redoubt::Vec2(size.first, size.second));
+    } catch (const redoubt::FolderInUse& error) {
+        redoubt::Log::Error(error.what());
+        isFolderInUse = true;
+        failure = error.what();
     } catch (const std::exception& error) {
         redoubt::Log::Error(error.what());
         failure = error.what();
     }
     if (!failure) return EXIT_SUCCESS;
-    // Someone who started the game from an icon has no terminal to read that in, whatever its options.
-    redoubt::Display::ShowMessage(redoubt::kTitle, *failure);
+    // Someone who started the game from an icon has no terminal to read that in, whatever its options. The
+    // box waits for the player, and so would a quit signal.
+    redoubt::MainLoop::EndOnQuitSignals();
+    redoubt::Display::ShowMessage(redoubt::kTitle, redoubt::Explained(options, *failure, isFolderInUse));
     return EXIT_FAILURE;
 }

@@ -1,4 +1,6 @@
+#include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -97,6 +99,22 @@ TEST_F(AssetTest, BadPicturesAreRefused) {
     EXPECT_EQ(Decode(StoredPng(3, 2048)).Size(), Vec2(3, 2048));
     EXPECT_FALSE(Decode(StoredPng(2049, 2)));
     EXPECT_FALSE(Decode(StoredPng(3, 2049)));
+}
+
+using OffscreenDisplayTest = DrawingTest;
+
+// The tools that draw off screen have no window to close, and answer no request to quit.
+TEST_F(OffscreenDisplayTest, LeavesSigtermAndSigintToEndTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const int signal : {SIGTERM, SIGINT}) {
+        EXPECT_EXIT(
+            {
+                display.Present();
+                std::raise(signal);
+                std::exit(EXIT_SUCCESS);
+            },
+            testing::KilledBySignal(signal), "");
+    }
 }
 
 TEST_F(PainterTest, ShapesHaveCrispSidesAndSmoothCorners) {

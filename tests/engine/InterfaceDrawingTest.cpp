@@ -246,6 +246,23 @@ TEST_F(InterfaceDrawingTest, WhatLiesUnderIsDrawnOnlyBetweenTheOpaqueBandsThatCr
     EXPECT_THAT(frame.At(1, 270), IsColor(255, 0, 0));
 }
 
+TEST_F(InterfaceDrawingTest, TheTopBandShowsOverAFullScreenCoverAndNothingOfTheScreenShowsInIt) {
+    // The cover lies above the band in order, and a bar of the screen is pushed up where the band is.
+    Build(R"(<canvas order="1"><box inset="0" bg="backdrop"/>
+        <box top="-400" left="0" right="0" h="380" bg="gold"/></canvas>)");
+    Node& band =
+        Build(R"(<canvas topBand="true" pad="20"><box left="0" right="0" h="160" bg="danger"/></canvas>)");
+    for (int frame = 0; frame <= Interface::kStillFrames; ++frame) ASSERT_EQ(CheckedFrame(), 0) << frame;
+    const Bitmap frame = Frame();
+    EXPECT_THAT(frame.At(135, 2), IsColor(0, 0, 0));
+    EXPECT_THAT(frame.At(135, 25), IsColor(255, 95, 109));
+    EXPECT_THAT(frame.At(135, 60), IsColor(11, 16, 32));
+
+    Remove(band);
+    EXPECT_EQ(CheckedFrame(), 0);
+    EXPECT_THAT(Frame().At(135, 2), IsColor(11, 16, 32));
+}
+
 TEST_F(InterfaceDrawingTest, WhatHangsOutOfAWidgetOffTheScreenShowsWhereItReachesIn) {
     // A drop-down list under its button, which lies beyond the right edge, as on a page sliding in.
     Build(R"(<canvas><box name="button" square="96" top="100" right="-300" bg="gold">

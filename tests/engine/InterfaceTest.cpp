@@ -4,6 +4,7 @@
 
 #include "engine/input/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/PagedView.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
@@ -47,6 +48,36 @@ TEST_F(InterfaceTest, TheCanvasGrowsInATallWindowAndIsFramedInAWideOne) {
     EXPECT_EQ(Screen::CanvasSize(), Vec2(1080, 2400));
     Screen::SetPixelSize({1600, 960});
     EXPECT_EQ(Screen::CanvasToPixels() * Screen::CanvasSize(), Vec2(1070, 960));
+}
+
+TEST_F(InterfaceTest, ATopBandPushesTheCanvasDownAndTakesNoneOfIt) {
+    Build(R"(<node><canvas><box name="top" top="0" left="0" right="0" h="100" blocks="true"/>
+        <box name="above" top="-150" left="0" w="100" h="100" blocks="true"/></canvas>
+        <canvas topBand="true" pad="20"><box name="notice" w="500" h="160" blocks="true"
+        active="false"/></canvas></node>)");
+    struct Case {
+        Vec2 window, canvas;
+        float scale;
+    };
+    // A window that fits the band and the canvas as it is keeps its scale; a shorter one shrinks them both.
+    for (const Case& c :
+         {Case{{540, 960}, {1080, 1920}, 960.0f / 2120}, Case{{1080, 2400}, {1080, 2200}, 1}}) {
+        Screen::SetPixelSize(c.window);
+        root.Require("notice").SetActive(false);
+        EXPECT_EQ(Named("top").CanvasRect().min, Vec2(0, 0));
+        EXPECT_EQ(Screen::TopBand(), 0);
+
+        root.Require("notice").SetActive(true);
+        EXPECT_EQ(Named("top").CanvasRect().min, Vec2(0, 0));
+        EXPECT_EQ(Screen::TopBand(), 200);
+        EXPECT_EQ(Screen::CanvasSize(), c.canvas);
+        EXPECT_NEAR(Screen::CanvasToPixels().Vector({0, 1}).y, c.scale, 1e-4f);
+        EXPECT_NEAR((Screen::CanvasToPixels() * Named("notice").CanvasRect().min).y, 20 * c.scale, 1e-3f);
+        EXPECT_EQ(Interface::HitTest(Named("notice").Centre()), &Named("notice"));
+        // What of the canvas is pushed up out of it is under the band, where nothing reaches it.
+        EXPECT_EQ(Interface::HitTest(Named("above").Centre() + Vec2{0, 40}), nullptr);
+        EXPECT_EQ(Interface::HitTest(Named("top").Centre()), &Named("top"));
+    }
 }
 
 TEST_F(InterfaceTest, ALabelWrapsOrShrinksButNeverSpills) {

@@ -7,7 +7,10 @@
 #include "engine/core/Failures.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/StorageError.h"
 #include "engine/time/Time.h"
+#include "framework/language/LanguageManager.h"
 #include "framework/scenes/LoadSceneManager.h"
 #include "framework/time/TimeGame.h"
 #include "playtest/Commands.h"
@@ -85,6 +88,18 @@ TEST_F(StartUp, ThePlayerIsToldOfADamagedSave) {
 
     EXPECT_THAT(TextOf("SaveNotice"), HasSubstr("damaged"));
     EXPECT_EQ(GameDatas::Gem(), 7);
+}
+
+TEST_F(StartUp, ACopyThatFindsTheSaveInUseReadsTheLanguageThatItIsPlayedIn) {
+    StartAtHome();
+    EXPECT_THROW(DataFolder{folder.Path()}, FolderInUse);
+    EXPECT_EQ(LanguageManager::ChosenIn(folder.Path()), "English");
+    LanguageManager::SetLanguage("Vietnamese");
+    game.Wait(0.1);
+    EXPECT_EQ(LanguageManager::ChosenIn(folder.Path()), "Vietnamese");
+
+    const TempFolder empty;
+    EXPECT_EQ(LanguageManager::ChosenIn(empty.Path()), "English");
 }
 
 TEST_F(StartUp, ScriptsReadAndWriteTheSaveAndHearOfTheirMistakes) {

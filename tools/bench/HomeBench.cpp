@@ -6,6 +6,7 @@
 
 #include "bench/BareScene.h"
 #include "engine/graphics/Display.h"
+#include "engine/graphics/Painter.h"
 #include "engine/ui/Interface.h"
 #include "playtest/GameDriver.h"
 #include "playtest/Navigation.h"
@@ -62,12 +63,23 @@ private:
     int frame_ = 0;
 };
 
-/// The processor time of one of that many frames, in milliseconds.
+/// Processor time of the calling thread alone, in milliseconds: the rest is the renderer's threads.
+double ThreadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return 1000.0 * static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// The processor time of one of that many frames, all threads and the calling thread's, in milliseconds.
+struct FrameMs {
+    double all = 0, own = 0;
+};
+
 template <class DrawFrame>
-double MsPerFrame(int frames, const DrawFrame& drawFrame) {
-    const double began = ProcessorMs();
+FrameMs MsPerFrame(int frames, const DrawFrame& drawFrame) {
+    const double began = ProcessorMs(), ownBegan = ThreadMs();
     for (int i = 0; i < frames; ++i) drawFrame();
-    return (ProcessorMs() - began) / frames;
+    return {(ProcessorMs() - began) / frames, (ThreadMs() - ownBegan) / frames};
 }
 
 /// The home screen as a player sees it, on a new player's save, at 540x960: the processor time of a whole
@@ -83,22 +95,45 @@ void HomeScreenBesideBareSdl(benchmark::State& state) {
     BareWindow bare;
     for (int i = 0; i < kWarmUpFrames; ++i) bare.Frame();
 
-    double home = 0, bareMs = 0;
+    // The frame as the renderer is given it, to draw again with none of the game's work.
+    FrameRecording recorded;
+    Painter& painter = game.Screen().BeginFrame(Color{0, 0, 0, 1});
+    painter.Record(&recorded);
+    game.Draw();
+    painter.Record(nullptr);
+    const auto replay = [&game, &recorded] {
+        game.Screen().BeginFrame(Color{0, 0, 0, 1}).Replay(recorded);
+        game.Screen().Present();
+    };
+
+    FrameMs home, bareMs, replayed, bareBesideReplay;
     int layerTextures = 0;
+    const auto add = [](FrameMs& sum, FrameMs turn) {
+        sum.all += turn.all / kTurns;
+        sum.own += turn.own / kTurns;
+    };
     for (auto _ : state) {
         for (int turn = 0; turn < kTurns; ++turn) {
-            bareMs += MsPerFrame(kFrames / kTurns, [&] { bare.Frame(); }) / kTurns;
-            home += MsPerFrame(kFrames / kTurns,
-                               [&] {
-                                   game.Wait(GameDriver::kFrame);
-                                   layerTextures += game.Draw().layerTextures;
-                               }) /
-                    kTurns;
+            add(bareMs, MsPerFrame(kFrames / kTurns, [&] { bare.Frame(); }));
+            add(home, MsPerFrame(kFrames / kTurns, [&] {
+                    game.Wait(GameDriver::kFrame);
+                    layerTextures += game.Draw().layerTextures;
+                }));
+        }
+        // Apart, since a replay between the game's frames slows them.
+        for (int turn = 0; turn < kTurns; ++turn) {
+            add(bareBesideReplay, MsPerFrame(kFrames / kTurns, [&] { bare.Frame(); }));
+            add(replayed, MsPerFrame(kFrames / kTurns, replay));
         }
     }
-    state.counters["home_cpu_ms"] = home;
-    state.counters["bare_cpu_ms"] = bareMs;
-    state.counters["home_over_bare"] = home / bareMs;
+    state.counters["home_cpu_ms"] = home.all;
+    state.counters["bare_cpu_ms"] = bareMs.all;
+    state.counters["home_over_bare"] = home.all / bareMs.all;
+    // What the game's own thread spends, beside what the renderer's threads spend on either.
+    state.counters["home_main_ms"] = home.own;
+    state.counters["bare_main_ms"] = bareMs.own;
+    // What the renderer alone makes of the game's frame, beside the bare window.
+    state.counters["replay_over_bare"] = replayed.all / bareBesideReplay.all;
     state.counters["draw_calls"] = game.Screen().LastFrame().drawCalls;
     state.counters["triangles"] = game.Screen().LastFrame().triangles;
     state.counters["layer_textures_per_s"] = layerTextures / (kFrames * GameDriver::kFrame);

@@ -36,7 +36,10 @@ Batch::Batch(SDL_Renderer& renderer) : renderer_(renderer) {
 }
 
 void Batch::Use(SDL_Texture* texture, bool opaque, bool sharp) {
-    if (texture == texture_ && opaque == opaque_ && sharp == sharp_) return;
+    if (texture == texture_ && opaque == opaque_) {
+        sharp_ = indices_.empty() ? sharp : sharp_ && sharp;
+        return;
+    }
     Flush();
     texture_ = texture;
     opaque_ = opaque;

@@ -30,7 +30,9 @@ public:
     explicit Batch(SDL_Renderer& renderer);
 
     /// What the next triangles are drawn with. No texture means plain colour; `opaque` ones skip blending;
-    /// `sharp` ones show the texture pixel for pixel, and sample the nearest texel rather than smoothing.
+    /// `sharp` ones show the texture pixel for pixel, where sampling the nearest texel shows just what
+    /// smoothing would, for less work: a batch samples so while all its triangles are sharp, and smooths them
+    /// all once one isn't, rather than being cut in two.
     void Use(SDL_Texture* texture, bool opaque = false, bool sharp = false);
     /// In pixels of the screen, wherever the triangles go.
     void SetClip(std::optional<Rect> pixels);

@@ -56,7 +56,12 @@ SdlPointer<SDL_Renderer> OpenRenderer(SDL_Window& window, bool vsync) {
 }  // namespace
 
 Display::Video::Video(bool offscreen) {
-    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // SDL would take SIGINT and SIGTERM as a request to quit, which only the game's window answers: the
+        // tools that draw off screen end on them as programs do.
+        SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
+    }
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     RequireSdl(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "reach a display");

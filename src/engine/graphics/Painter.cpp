@@ -68,7 +68,7 @@ struct Painter::State {
     void Stamp(const Patch& patch, const Affine& place, Pixel ink) {
         if (!patch.texture) return;
         const bool opaque = patch.opaque && ink.a == 255;
-        batch.Use(patch.texture, opaque, opaque && IsPixelForPixel(place));
+        batch.Use(patch.texture, opaque, IsPixelForPixel(place));
         if (opaque && place.IsUpright()) batch.NoteOpaque(place.Cover({{0, 0}, patch.size}));
         const int first = batch.NextVertex();
         // Reaching into the transparent border smooths the edges of a picture that is turned.

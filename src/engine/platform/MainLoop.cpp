@@ -1,6 +1,7 @@
 #include "engine/platform/MainLoop.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <pthread.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/graphics/Display.h"
@@ -107,6 +109,28 @@ void LogFirstFrame() {
     Log::Info(fmt::format("first frame shown {:.2f} s after the start", seconds));
 }
 
+/// Ends the process as the signal would, and the processes that this thread started first: SDL shows a box of
+/// the desktop's from a process of its own, which would be left on the screen. Only calls that are safe in a
+/// signal handler.
+void EndWithChildren(int signal) {
+    constexpr int kRoom = 512;
+    char text[kRoom];
+    const int file = open("/proc/thread-self/children", O_RDONLY | O_CLOEXEC);
+    const ssize_t length = file >= 0 ? read(file, text, kRoom - 1) : 0;
+    if (file >= 0) close(file);
+    pid_t child = 0;
+    for (ssize_t index = 0; index < length; ++index) {
+        if (text[index] >= '0' && text[index] <= '9') {
+            child = child * 10 + (text[index] - '0');
+        } else if (child > 0) {
+            kill(std::exchange(child, 0), SIGTERM);
+        }
+    }
+    if (child > 0) kill(child, SIGTERM);
+    std::signal(signal, SIG_DFL);
+    raise(signal);
+}
+
 double FrameSeconds(const Display& display) {
     if (display.IsMinimised()) return kMinimisedFrame;
     return 1.0 / std::min(display.RefreshRate(), Time::TargetFrameRate());
@@ -117,6 +141,18 @@ double FrameSeconds(const Display& display) {
 void MainLoop::HoldQuitSignals() {
     const sigset_t signals = QuitSignals();
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+}
+
+void MainLoop::EndOnQuitSignals() {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        struct sigaction action {};
+        if (sigaction(signal, nullptr, &action) != 0 || action.sa_handler == SIG_IGN) continue;
+        action = {};
+        action.sa_handler = EndWithChildren;
+        sigaction(signal, &action, nullptr);
+    }
+    const sigset_t signals = QuitSignals();
+    pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
 }
 
 void MainLoop::Run(Display& display, const std::function<bool(double)>& advance,

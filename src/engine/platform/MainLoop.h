@@ -14,6 +14,9 @@ public:
     /// Holds SIGINT and SIGTERM back until `Run` can answer them by quitting in order. Call it before any
     /// thread starts, so that none of them takes a signal instead.
     static void HoldQuitSignals();
+    /// From now on SIGINT and SIGTERM end the process at once, as they end most programs, unless it was
+    /// started to ignore them: for a game that has nothing left to save and only tells why it ended.
+    static void EndOnQuitSignals();
     /// `advance` takes seconds, and answers whether to go on.
     static void Run(Display& display, const std::function<bool(double)>& advance,
                     const std::function<void(Painter&)>& draw);

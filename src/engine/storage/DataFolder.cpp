@@ -52,8 +52,7 @@ DataFolder::DataFolder(std::string path) : path_(std::move(path)) {
     // The system drops this lock with the process, so a crash leaves none behind.
     if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(descriptor_);
-        throw StorageError(
-            fmt::format("another copy of the game is already using the data folder {}", path_));
+        throw FolderInUse(fmt::format("another copy of the game is already using the data folder {}", path_));
     }
 }
 

@@ -70,6 +70,20 @@ PreferenceDatabase::PreferenceDatabase(std::string path, OnlyToRead) : path_(std
     if (hasLog) Execute("PRAGMA locking_mode = EXCLUSIVE");
 }
 
+// Unlike the reading above, this takes no lock that would stand in the way of the process that writes.
+PreferenceDatabase::PreferenceDatabase(std::string path, BesideAnother) : path_(std::move(path)) {
+    sqlite3* connection = nullptr;
+    const std::string uri = "file:" + path_ + "?mode=ro";
+    const int opened =
+        sqlite3_open_v2(uri.c_str(), &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    connection_.reset(connection);
+    Check(opened);
+}
+
+std::vector<std::pair<std::string, PreferenceValue>> PreferenceDatabase::ReadBesideAnother(std::string path) {
+    return PreferenceDatabase(std::move(path), BesideAnother{}).ReadAll();
+}
+
 std::vector<std::pair<std::string, PreferenceValue>> PreferenceDatabase::ReadWithoutWriting(
     std::string path) {
     return PreferenceDatabase(std::move(path), OnlyToRead{}).ReadAll();

@@ -24,6 +24,10 @@ public:
     /// changes, and the log of the last commits is read too.
     static std::vector<std::pair<std::string, PreferenceValue>> ReadWithoutWriting(std::string path);
 
+    /// The entries of a file that another process may be using, read as one more reader beside it. Nothing on
+    /// the disk changes.
+    static std::vector<std::pair<std::string, PreferenceValue>> ReadBesideAnother(std::string path);
+
     std::vector<std::pair<std::string, PreferenceValue>> ReadAll();
     /// Writes all of the changes or none. They then survive a crash of the game.
     void Write(std::span<const PreferenceChange> changes);
@@ -39,8 +43,10 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Release>;
     struct OnlyToRead {};
+    struct BesideAnother {};
 
     PreferenceDatabase(std::string path, OnlyToRead);
+    PreferenceDatabase(std::string path, BesideAnother);
 
     void CheckIntegrity();
     void Write(const PreferenceChange& change);

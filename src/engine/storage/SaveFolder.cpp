@@ -20,6 +20,10 @@ const std::string kStaged = ".staged";
 
 }  // namespace
 
+std::vector<std::pair<std::string, PreferenceValue>> SaveFolder::ReadBesideAnother(const std::string& path) {
+    return PreferenceDatabase::ReadBesideAnother(path + "/" + kDatabase);
+}
+
 SaveFolder::SaveFolder(std::string path) : folder_(std::move(path)) {
     try {
         Open();

@@ -16,6 +16,8 @@ namespace redoubt {
 class SaveFolder {
 public:
     explicit SaveFolder(std::string path);
+    /// The entries of the save in a folder that another copy of the game may have open, read beside it.
+    static std::vector<std::pair<std::string, PreferenceValue>> ReadBesideAnother(const std::string& path);
 
     const DataFolder& Folder() const { return folder_; }
     /// Only while `IsWritable`.

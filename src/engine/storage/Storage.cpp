@@ -29,6 +29,18 @@ void Storage::Open(const std::string& path) {
     }
 }
 
+std::optional<std::string> Storage::PeekText(const std::string& path, std::string_view key) {
+    const std::string folder = path.empty() ? DataFolder::DefaultPath() : path;
+    try {
+        for (auto& [name, value] : SaveFolder::ReadBesideAnother(folder)) {
+            if (auto* text = std::get_if<std::string>(&value); text && name == key) return std::move(*text);
+        }
+    } catch (const StorageError& error) {
+        Log::Warning(error.what());
+    }
+    return std::nullopt;
+}
+
 const DataFolder* Storage::Folder() {
     const Save* save = FindAppState<Save>();
     return save ? &save->Folder() : nullptr;

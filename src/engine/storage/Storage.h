@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Enum.h"
@@ -19,6 +21,9 @@ public:
     /// Loads the save in a folder, or in the platform's own when the path is empty. A damaged save is set
     /// aside and restored. Throws a `StorageError` when the folder can't be used or another game has it.
     static void Open(const std::string& path = "");
+    /// A text stored in the save of a folder that another copy of the game may be using, read without
+    /// opening the save; nothing when it isn't there or can't be read. The folder is as for `Open`.
+    static std::optional<std::string> PeekText(const std::string& path, std::string_view key);
     /// The open folder, or null.
     static const DataFolder* Folder();
 

@@ -71,6 +71,17 @@ float CostOf(const Tally& pieces) {
     return pieces.area + static_cast<float>(pieces.triangles) * kTriangleCost;
 }
 
+/// Where a canvas lies, in the canvas's units, once laid out: the band's above the others'.
+Rect AreaOf(const Canvas& canvas) {
+    return Rect::Around(canvas.node.place, canvas.Size());
+}
+
+/// What a canvas draws with: nothing of it reaches out of its own part of the window.
+Brush BrushFor(Painter& painter, const Canvas& canvas) {
+    const Affine toPixels = Screen::CanvasToPixels();
+    return {painter, toPixels, Intersection(toPixels.Cover(AreaOf(canvas)), Screen::ViewportWithBand())};
+}
+
 void Gather(Widget& widget, std::vector<Widget*>& all) {
     all.push_back(&widget);
     widget.ForEachChild([&all](Widget& child) { Gather(child, all); });
@@ -81,8 +92,10 @@ void Gather(Widget& widget, std::vector<Widget*>& all) {
 REGISTER_ELEMENT("canvas", Canvas);
 
 void Canvas::OnEnable() {
+    // What stands in the band comes last, since nothing of the screen's covers it.
+    const auto rank = [](const Canvas* canvas) { return std::pair(canvas->isTopBand, canvas->order); };
     auto& list = AppState<Canvases>().bottomUp;
-    list.insert(std::ranges::upper_bound(list, order, {}, &Canvas::order), this);
+    list.insert(std::ranges::upper_bound(list, rank(this), {}, rank), this);
 }
 
 void Canvas::OnDisable() {
@@ -101,12 +114,28 @@ void Interface::UpdateLayout() {
 
     canvases.isLaidOut = true;
     canvases.treeVersion = treeVersion;
-    canvases.size = Screen::CanvasSize();
     Arranger::BeginPass();
+    const float band = TopBandHeight();
+    Screen::SetTopBand(band);
+    canvases.size = Screen::CanvasSize();
     for (Canvas* canvas : canvases.bottomUp) {
-        Arranger::Place(*canvas, {{0, 0}, canvases.size});
+        const Rect area =
+            canvas->isTopBand ? Rect{{0, -band}, {canvases.size.x, band}} : Rect{{0, 0}, canvases.size};
+        Arranger::Place(*canvas, area);
         MeasureReach(*canvas);
     }
+}
+
+float Interface::TopBandHeight() {
+    float height = 0;
+    for (Canvas* canvas : AppState<Canvases>().bottomUp) {
+        if (!canvas->isTopBand) continue;
+        const Span& across = canvas->Rules().span[kHorizontal];
+        const Span& down = canvas->Rules().span[kVertical];
+        const float inner = Arranger::ChildrenHeight(*canvas, Screen::kSmallestCanvas.x - across.Padding());
+        if (inner > 0) height = std::max(height, inner + down.Padding());
+    }
+    return height;
 }
 
 void Interface::MeasureReach(Widget& widget) {
@@ -122,13 +151,12 @@ void Interface::MeasureReach(Widget& widget) {
 void Interface::Draw(Painter& painter, const std::function<void(Painter&)>& drawUnder) {
     UpdateLayout();
     Canvases& canvases = AppState<Canvases>();
-    const Brush screen{painter, Screen::CanvasToPixels(), Screen::Viewport()};
     ++canvases.frame;
     canvases.shownFrom = 0;
     canvases.bands.clear();
     canvases.current.clear();
     int order = 1;
-    for (Canvas* canvas : canvases.bottomUp) Survey(*canvas, screen, order);
+    for (Canvas* canvas : canvases.bottomUp) Survey(*canvas, BrushFor(painter, *canvas), order);
     // A layer inside one that is shown stays for when something beside it changes and the outer one is
     // drawn again; one under a full-screen cover goes.
     for (const auto& [first, layer] : canvases.current) {
@@ -143,8 +171,11 @@ void Interface::Draw(Painter& painter, const std::function<void(Painter&)>& draw
         painter.Confine(std::nullopt);
     }
     painter.SetBlend(Blend::normal);
-    painter.SetClip(Screen::Viewport());
-    for (Canvas* canvas : canvases.bottomUp) Draw(*canvas, screen, Pass::screen);
+    for (Canvas* canvas : canvases.bottomUp) {
+        const Brush brush = BrushFor(painter, *canvas);
+        painter.SetClip(brush.clip);
+        Draw(*canvas, brush, Pass::screen);
+    }
 }
 
 void Interface::DrawAfresh(Painter& painter, const std::function<void(Painter&)>& drawUnder) {
@@ -152,9 +183,11 @@ void Interface::DrawAfresh(Painter& painter, const std::function<void(Painter&)>
     painter.SetNoting(false);
     if (drawUnder) drawUnder(painter);
     painter.SetBlend(Blend::normal);
-    painter.SetClip(Screen::Viewport());
-    const Brush screen{painter, Screen::CanvasToPixels(), Screen::Viewport()};
-    for (Canvas* canvas : AppState<Canvases>().bottomUp) Draw(*canvas, screen, Pass::afresh);
+    for (Canvas* canvas : AppState<Canvases>().bottomUp) {
+        const Brush brush = BrushFor(painter, *canvas);
+        painter.SetClip(brush.clip);
+        Draw(*canvas, brush, Pass::afresh);
+    }
     painter.SetNoting(true);
 }
 
@@ -296,8 +329,8 @@ void Interface::DrawPieces(Widget& widget, const Brush& brush, Pass pass) {
 
 Widget* Interface::HitTest(Vec2 point) {
     UpdateLayout();
-    if (!Rect{{0, 0}, Screen::CanvasSize()}.Contains(point)) return nullptr;
     for (Canvas* canvas : AppState<Canvases>().bottomUp | std::views::reverse) {
+        if (!AreaOf(*canvas).Contains(point)) continue;
         if (Widget* hit = HitTest(*canvas, point, true)) return hit;
     }
     return nullptr;

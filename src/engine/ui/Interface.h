@@ -8,9 +8,14 @@
 namespace redoubt {
 
 /// The root of a tree of widgets. It covers the screen; one of a higher `order` lies on top.
+///
+/// One with `topBand` stands instead in a band across the top of the window, as high as what it holds needs,
+/// and the other canvases lie under the band, so that it hides nothing of theirs: a notice that the player
+/// must see without it standing in the way. The band goes when nothing in it is active.
 class Canvas : public Widget {
 public:
     const int order = Settings().Int("order", 0);
+    const bool isTopBand = Settings().Bool("topBand", false);
 
 private:
     void OnEnable() override;
@@ -42,12 +47,14 @@ public:
     /// changes. What it draws is the frame as it ought to look, to check `Draw`'s against.
     static void DrawAfresh(Painter& painter, const std::function<void(Painter&)>& drawUnder = {});
 
-    /// The topmost widget that stops the pointer at a point of the canvas, or null.
+    /// The topmost widget that stops the pointer at a point of the canvas or of the band above it, or null.
     static Widget* HitTest(Vec2 point);
     /// Every active widget, in drawing order.
     static std::vector<Widget*> ActiveWidgets();
 
 private:
+    /// How high the band across the top must be for the canvases that stand in it.
+    static float TopBandHeight();
     /// Notes, after layout, what each widget and those inside it that don't clip cover.
     static void MeasureReach(Widget& widget);
     /// Takes in the widget's opacity, place and look; false when nothing of it shows, nor of those inside it.

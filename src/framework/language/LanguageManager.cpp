@@ -5,6 +5,7 @@
 
 #include "engine/core/AppState.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Storage.h"
 #include "framework/prefs/SavePrefs.h"
 
 namespace redoubt {
@@ -43,6 +44,10 @@ void LanguageManager::SetLanguage(std::string language) {
     SavePrefs::SetString(kLanguageKey, language);
     AppState<Localisation>().languageSave = std::move(language);
     onChangeLanguage().Invoke();
+}
+
+std::string LanguageManager::ChosenIn(const std::string& dataFolder) {
+    return Storage::PeekText(dataFolder, kLanguageKey).value_or(languageAssets().LanguageDefault());
 }
 
 Multicast& LanguageManager::onChangeLanguage() {

@@ -17,6 +17,10 @@ public:
     /// The stored choice, else the one that suits the device.
     static const std::string& language();
     static void SetLanguage(std::string language);
+    /// The language that the save in a data folder chose, read beside a copy of the game that may be playing
+    /// it, which may have changed it since it started; the default one where the save chose none or can't be
+    /// read.
+    static std::string ChosenIn(const std::string& dataFolder);
     static Multicast& onChangeLanguage();
 
     /// The key's text; failing that, its text in the default language; failing that, the key itself.
