@@ -69,7 +69,7 @@ protected:
     }
 
     void ShowNotice() {
-        SaveNotice::instance()->Show(StorageNotice::SaveRestored);
+        SaveNotice::instance()->Show({StorageNotice::SaveRestored});
         game.Wait(0.5);
     }
 
