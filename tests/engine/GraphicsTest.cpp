@@ -239,6 +239,32 @@ TEST_F(PainterTest, APictureThatHasJustChangedSizeIsDrawnAlikeEachTimeInTheFrame
     EXPECT_TRUE(Same(first, second));
 }
 
+TEST_F(PainterTest, APictureIsDrawnAlikeEachTimeInAFrameThatFillsTheAtlas) {
+    // The same picture at a size that holds still and at one that changes in every frame: a picture missing
+    // from the atlas is taken as changing once it was missing at another size in the frame before.
+    const Picture gold = Picture::Named("currency/gold");
+    const auto draw = [&](Painter& painter, float changing) {
+        painter.Fill({{0, 0}, {kSide, kSide}}, 0, kGreen, kGreen);
+        painter.Draw(gold, {{10.4f, 10.4f}, {40, 40}}, {});
+        painter.Draw(gold, {{60, 60}, {changing, changing}}, {});
+    };
+    Frame([&](Painter& painter) { draw(painter, 50); });
+    Frame([&](Painter& painter) { draw(painter, 51); });
+
+    Painter& painter = display.BeginFrame({0, 0, 0, 1});
+    draw(painter, 52);
+    const Bitmap first = display.Capture();
+    // So many pictures of sizes not seen before that the atlas runs out of room.
+    for (const char* name : {"icons/arena", "icons/cards", "icons/lab"}) {
+        for (int length = 100; length <= 200; ++length)
+            painter.Draw(Picture::Named(name), {{0, 0}, Vec2(static_cast<float>(length))}, {});
+    }
+    draw(painter, 52);
+    const Bitmap second = display.Capture();
+    display.Present();
+    EXPECT_TRUE(Same(first, second));
+}
+
 TEST_F(PainterTest, APictureShownPixelForPixelLeavesTheSameOneStretchedBeforeItSmooth) {
     // Both come from one texture, which the first samples smoothly and the second at the nearest texel.
     const Picture backdrop = Picture::Named("worlds/backdrop_menu");

@@ -42,11 +42,14 @@ TextureCache::TextureCache(SDL_Renderer& renderer, Batch& batch)
       batch_(batch),
       atlas_(CreateTexture(kAtlasSide, kAtlasSide)),
       shelves_(kAtlasSide) {
-    ResetAtlas();
+    FillAtlas();
 }
 
 const Patch* TextureCache::Find(Key key) {
     if (const auto small = small_.find(key); small != small_.end()) return &small->second;
+    for (Full& full : full_) {
+        if (const auto small = full.small.find(key); small != full.small.end()) return &small->second;
+    }
     const auto large = large_.find(key);
     if (large == large_.end()) return nullptr;
     large->second.lastFrame = frame_;
@@ -73,7 +76,7 @@ Patch TextureCache::Pack(const Bitmap& bitmap) {
     const Bitmap bordered = bitmap.Bordered();
     std::optional<glm::ivec2> place = shelves_.Place(bordered.width, bordered.height);
     if (!place) {
-        ResetAtlas();
+        StartAtlas();
         place = shelves_.Place(bordered.width, bordered.height);
     }
     Upload(atlas_.get(), *place, bordered);
@@ -83,11 +86,22 @@ Patch TextureCache::Pack(const Bitmap& bitmap) {
         .texture = atlas_.get(), .corner = Vec2(*place + 1) * texel, .texel = texel, .size = bitmap.Size()};
 }
 
-void TextureCache::ResetAtlas() {
-    batch_.Flush();
-    small_.clear();
-    shelves_.Clear();
+void TextureCache::NextFrame() {
+    ++frame_;
+    // The frame's triangles have all been handed to the renderer.
+    full_.clear();
+}
 
+void TextureCache::StartAtlas() {
+    batch_.Flush();
+    full_.push_back({std::move(atlas_), std::move(small_)});
+    small_.clear();
+    atlas_ = CreateTexture(kAtlasSide, kAtlasSide);
+    shelves_.Clear();
+    FillAtlas();
+}
+
+void TextureCache::FillAtlas() {
     Bitmap white(2, 2);
     std::ranges::fill(white.pixels, Pixel{255, 255, 255, 255});
     const Patch patch = Pack(white);

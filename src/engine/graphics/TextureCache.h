@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/graphics/Batch.h"
 #include "engine/graphics/ShelfPacker.h"
@@ -24,17 +25,19 @@ struct Patch {
 
 /// Keeps rasterised characters and pictures within a fixed amount of memory. Small ones share an atlas, so
 /// that most of a screen is one draw call, and a full atlas starts afresh. Large ones have a texture each,
-/// and those unused for longest make room.
+/// and those unused for longest make room. What a frame has found stays found until it ends, a full atlas
+/// included, so that all that the frame draws twice it draws alike.
 class TextureCache {
 public:
     using Key = std::uint64_t;
 
     TextureCache(SDL_Renderer& renderer, Batch& batch);
 
-    /// Patches stay valid until the next `Add`.
+    /// Patches stay valid until the frame ends.
     const Patch* Find(Key key);
     const Patch& Add(Key key, const Bitmap& bitmap, Vec2 offset = {0, 0});
-    void NextFrame() { ++frame_; }
+    /// Lets go of the atlases that filled up in the frame.
+    void NextFrame();
 
     SDL_Texture* Atlas() const { return atlas_.get(); }
     /// A white spot of the atlas, which lets plain shapes join its draw call.
@@ -43,6 +46,11 @@ public:
     const Patch& Glow() const { return glow_; }
 
 private:
+    /// An atlas that filled up, with what it holds, kept to the end of the frame.
+    struct Full {
+        SdlPointer<SDL_Texture> texture;
+        std::unordered_map<Key, Patch> small;
+    };
     struct Large {
         SdlPointer<SDL_Texture> texture;
         Patch patch;
@@ -52,7 +60,10 @@ private:
 
     SdlPointer<SDL_Texture> CreateTexture(int width, int height) const;
     Patch Pack(const Bitmap& bitmap);
-    void ResetAtlas();
+    /// Keeps the full atlas to the end of the frame, and starts a new one.
+    void StartAtlas();
+    /// Packs the white spot and the glow that every atlas holds.
+    void FillAtlas();
     Patch& AddLarge(Key key, const Bitmap& bitmap);
     void MakeRoom(std::size_t bytes);
 
@@ -63,6 +74,7 @@ private:
     Vec2 white_{0, 0};
     Patch glow_;
     std::unordered_map<Key, Patch> small_;
+    std::vector<Full> full_;
     std::unordered_map<Key, Large> large_;
     std::size_t largeBytes_ = 0;
     std::uint64_t frame_ = 0;
