@@ -100,9 +100,7 @@ void SaveFolder::WriteFile(const std::string& name, const std::optional<std::str
 }
 
 bool SaveFolder::TryOpenDatabase() {
-    // SQLite would take a file that is missing, or was cut to nothing, for a new database.
-    const bool isGone = folder_.SizeOf(kDatabase) == 0;
-    if (isGone && folder_.Exists(kDatabase + kLastGood)) return false;
+    if (IsDatabaseLost()) return false;
     try {
         database_.emplace(folder_.PathOf(kDatabase));
         return true;
@@ -114,10 +112,18 @@ bool SaveFolder::TryOpenDatabase() {
 
 // For a save that can't be opened to be written, as on a full disk.
 bool SaveFolder::IsSoundToRead() const {
-    if (folder_.SizeOf(kDatabase) == 0 && folder_.Exists(kDatabase + kLastGood)) return false;
-    if (!AreFilesSound()) return false;
+    if (IsDatabaseLost() || !AreFilesSound()) return false;
+    return !folder_.Exists(kDatabase) || ReadsWhole(kDatabase);
+}
+
+// SQLite would take a file that is missing, or was cut to nothing, for a new database.
+bool SaveFolder::IsDatabaseLost() const {
+    return folder_.SizeOf(kDatabase) == 0 && folder_.Exists(kDatabase + kLastGood);
+}
+
+bool SaveFolder::ReadsWhole(const std::string& database) const {
     try {
-        if (folder_.Exists(kDatabase)) PreferenceDatabase::ReadWithoutWriting(folder_.PathOf(kDatabase));
+        PreferenceDatabase::ReadWithoutWriting(folder_.PathOf(database));
         return true;
     } catch (const DamagedDatabase& error) {
         Log::Error(error.what());
@@ -144,13 +150,7 @@ bool SaveFolder::IsSoundFile(const std::string& name) const {
 }
 
 bool SaveFolder::CanReadCopyOfDatabase() const {
-    if (!folder_.Exists(kDatabase + kLastGood)) return false;
-    try {
-        PreferenceDatabase::ReadWithoutWriting(folder_.PathOf(kDatabase + kLastGood));
-        return true;
-    } catch (const DamagedDatabase&) {
-        return false;
-    }
+    return folder_.Exists(kDatabase + kLastGood) && ReadsWhole(kDatabase + kLastGood);
 }
 
 /// The files that are there, that the last start kept a copy of, or that the game removed since.

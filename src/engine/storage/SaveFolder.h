@@ -40,6 +40,9 @@ private:
     void Open();
     bool TryOpenDatabase();
     bool IsSoundToRead() const;
+    bool IsDatabaseLost() const;
+    /// Whether that database of the folder reads whole; one that doesn't is logged.
+    bool ReadsWhole(const std::string& database) const;
     bool AreFilesSound() const;
     bool IsSoundFile(const std::string& name) const;
     bool CanReadCopyOfDatabase() const;
