@@ -63,8 +63,8 @@ void App::Draw(Painter& painter) {
     Interface::Draw(painter, DrawWorld);
 }
 
-void App::DrawAfresh(Painter& painter) {
-    Interface::DrawAfresh(painter, DrawWorld);
+void App::DrawAfresh(Painter& painter, Interface::Afresh way) {
+    Interface::DrawAfresh(painter, DrawWorld, way);
 }
 
 }  // namespace redoubt

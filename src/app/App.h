@@ -6,6 +6,7 @@
 
 #include "engine/core/AppState.h"
 #include "engine/time/DateTime.h"
+#include "engine/ui/Interface.h"
 
 namespace redoubt {
 
@@ -38,7 +39,7 @@ public:
     void Draw(Painter& painter);
     /// Draws the frame that `Draw` drew once more, all of it piece by piece, as it ought to look: to check
     /// `Draw`'s against.
-    void DrawAfresh(Painter& painter);
+    void DrawAfresh(Painter& painter, Interface::Afresh way);
     /// Quits in order and saves. Nothing may be asked of the app afterwards.
     void Quit();
 

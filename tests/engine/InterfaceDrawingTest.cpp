@@ -51,16 +51,22 @@ protected:
         return frame;
     }
 
-    /// Draws one frame after a step, as `Frame` does, and then the same frame afresh from all its pieces:
-    /// the pixels where they differ.
-    int CheckedFrame() {
+    /// Draws one frame after a step, as `Frame` does, and then the same frame afresh from all its pieces.
+    std::pair<Bitmap, Bitmap> DrawnAndAfresh(const std::function<void(Painter&)>& drawUnder = {},
+                                             Interface::Afresh way = Interface::Afresh::pieceByPiece) {
         Engine::Step();
         Painter& painter = display.BeginFrame({0, 0, 0, 1});
-        Interface::Draw(painter);
-        const Bitmap drawn = display.Capture();
-        Interface::DrawAfresh(display.BeginFrame({0, 0, 0, 1}));
-        const Bitmap afresh = display.Capture();
+        Interface::Draw(painter, drawUnder);
+        Bitmap drawn = display.Capture();
+        Interface::DrawAfresh(display.BeginFrame({0, 0, 0, 1}), drawUnder, way);
+        Bitmap afresh = display.Capture();
         display.Present();
+        return {std::move(drawn), std::move(afresh)};
+    }
+
+    /// The pixels where a frame and the same frame drawn afresh differ.
+    int CheckedFrame() {
+        const auto [drawn, afresh] = DrawnAndAfresh();
         return Differences(drawn, afresh);
     }
 
@@ -159,6 +165,33 @@ TEST_F(InterfaceDrawingTest, AnAnimatorShowsInEveryFrame) {
         const Bitmap next = Frame();
         EXPECT_GT(Differences(next, last), 0) << frame;
         last = next;
+    }
+}
+
+TEST_F(InterfaceDrawingTest, WhatLayersShowIsDrawnAfreshPixelForPixelThroughCopiesOfThem) {
+    // Soft edges and see-through pieces over a bright red, where a layer's own rounding shows most.
+    const auto red = [](Painter& painter) {
+        painter.SetTransform({});
+        painter.Fill({{0, 0}, {270, 480}}, 0, {1, 0, 0, 1}, {1, 0, 0, 1});
+    };
+    Build(R"(<canvas><column name="panel" top="40" w="900" pad="40" gap="20" bg="panel" radius="32"
+        opacity="0.6"><row name="heading" gap="20" bg="gold" radius="20" opacity="0.7"><image picture="icons/arena" square="120" color="gold"/>
+        <label text="Redoubt" size="64" w="fill"/></row>
+        <progress name="bar" h="40" value="0.3" color="gain" bg="row"/></column></canvas>)");
+    for (int frame = 0; frame <= Interface::kStillFrames; ++frame) DrawnAndAfresh(red);
+    // The bar moves while the heading holds still, which is then drawn into the panel's layer from its own.
+    for (int frame = 0; frame <= Interface::kStillFrames; ++frame) {
+        Named<ProgressBar>("bar").SetValue(0.4f + 0.1f * static_cast<float>(frame));
+        DrawnAndAfresh(red);
+    }
+    for (int frame = 0; frame <= Interface::kStillFrames + 2; ++frame) {
+        const auto [drawn, afresh] = DrawnAndAfresh(red, Interface::Afresh::throughLayerCopies);
+        int differing = 0;
+        for (std::size_t pixel = 0; pixel < drawn.pixels.size(); ++pixel) {
+            const Pixel p = drawn.pixels[pixel], q = afresh.pixels[pixel];
+            differing += p.r != q.r || p.g != q.g || p.b != q.b ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0) << frame;
     }
 }
 

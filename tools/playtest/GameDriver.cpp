@@ -180,8 +180,8 @@ FrameCost GameDriver::Draw(const std::string& pngFile) {
     return display_->LastFrame();
 }
 
-void GameDriver::DrawAfresh() {
-    app_->DrawAfresh(display_->BeginFrame(Color{0, 0, 0, 1}));
+void GameDriver::DrawAfresh(Interface::Afresh way) {
+    app_->DrawAfresh(display_->BeginFrame(Color{0, 0, 0, 1}), way);
 }
 
 void GameDriver::Show() {

@@ -64,7 +64,7 @@ public:
     /// asked of the renderer.
     FrameCost Draw(const std::string& pngFile = "");
     /// Draws the frame that `Draw` is drawing once more, over it, all of it piece by piece; from `onDrawn`.
-    void DrawAfresh();
+    void DrawAfresh(Interface::Afresh way);
     /// Runs and draws that many frames, as they are while a player watches the screen.
     void Watch(int frames);
     /// What `Draw` draws on, opened with the first frame.

@@ -46,8 +46,14 @@ std::vector<std::string> DrawingCheck::Take() {
 void DrawingCheck::Check() {
     Display& display = game_.Screen();
     const Bitmap drawn = display.Capture();
-    game_.DrawAfresh();
-    const std::vector<glm::ivec2> differing = display.Capture().Differing(drawn);
+    game_.DrawAfresh(Interface::Afresh::pieceByPiece);
+    std::vector<glm::ivec2> differing = display.Capture().Differing(drawn);
+    // What a layer shows has been rounded once more, which tells at its softest edges over what is bright;
+    // drawing through copies of the layers is slower, and shows whether that was all.
+    if (!differing.empty()) {
+        game_.DrawAfresh(Interface::Afresh::throughLayerCopies);
+        differing = display.Capture().Differing(drawn);
+    }
     if (differing.empty() || found_.size() >= kMostTold) return;
 
     glm::ivec2 min = differing.front(), max = min;

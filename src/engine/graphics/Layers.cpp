@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <glm/common.hpp>
 #include <limits>
+#include <optional>
 
 #include "engine/graphics/Batch.h"
 
@@ -42,25 +43,22 @@ bool Layers::Begin(LayerId layer, const Rect& pixels) {
     }
     Kept& kept = layers_[layer];
     kept.target = std::move(target);
-    kept.pixels = {min, size};
+    kept.makeup = {{min, size}, {}};
     kept.lastFrame = frame_;
+    drawing_ = layer;
 
-    batch_.SetTarget(kept.target.texture.get(), kept.pixels);
-    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(&renderer_);
+    DrawAfreshOn(kept.target, kept.makeup.pixels);
     return true;
 }
 
+void Layers::DrawAfreshOn(const Target& target, const Rect& pixels) {
+    batch_.SetTarget(target.texture.get(), pixels);
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(&renderer_);
+}
+
 Layers::Target Layers::Take(glm::ivec2 size) {
-    // The smallest that fits wastes least.
-    const auto fitting = std::ranges::min_element(unused_, {}, [size](const Target& target) {
-        return Fits(target.capacity, size) ? target.Pixels() : std::numeric_limits<int>::max();
-    });
-    if (fitting != unused_.end() && Fits(fitting->capacity, size)) {
-        Target taken = std::move(*fitting);
-        unused_.erase(fitting);
-        return taken;
-    }
+    if (std::optional<Target> taken = TakeFitting(unused_, size)) return std::move(*taken);
 
     const glm::ivec2 capacity = Rounded(size);
     // Make room from the largest of those that are no use to it.
@@ -71,13 +69,28 @@ Layers::Target Layers::Take(glm::ivec2 size) {
     }
     if (pixels_ + capacity.x * capacity.y > MostPixels()) return {};
 
+    pixels_ += capacity.x * capacity.y;
+    ++made_;
+    return Make(capacity);
+}
+
+std::optional<Layers::Target> Layers::TakeFitting(std::vector<Target>& textures, glm::ivec2 size) {
+    // The smallest that fits wastes least.
+    const auto fitting = std::ranges::min_element(textures, {}, [size](const Target& target) {
+        return Fits(target.capacity, size) ? target.Pixels() : std::numeric_limits<int>::max();
+    });
+    if (fitting == textures.end() || !Fits(fitting->capacity, size)) return std::nullopt;
+    Target taken = std::move(*fitting);
+    textures.erase(fitting);
+    return taken;
+}
+
+Layers::Target Layers::Make(glm::ivec2 capacity) {
     SdlPointer<SDL_Texture> texture(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32,
                                                       SDL_TEXTUREACCESS_TARGET, capacity.x, capacity.y));
     RequireSdl(texture != nullptr, "create a layer");
     // A layer is shown pixel for pixel where it was drawn.
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
-    pixels_ += capacity.x * capacity.y;
-    ++made_;
     return {std::move(texture), capacity};
 }
 
@@ -89,26 +102,70 @@ int Layers::MostPixels() const {
 
 void Layers::End(LayerId layer, std::vector<std::uint64_t> scales) {
     batch_.SetTarget(nullptr, {});
+    drawing_ = 0;
     layers_.at(layer).scales = std::move(scales);
 }
 
 const std::vector<std::uint64_t>& Layers::Show(LayerId layer) {
     Kept& kept = layers_.at(layer);
     kept.lastFrame = frame_;
-    batch_.Use(kept.target.texture.get(), /*opaque=*/false, /*sharp=*/true);
+    if (drawing_ != 0) {
+        layers_.at(drawing_).makeup.inside.emplace_back(layer, kept.makeup);
+    } else {
+        kept.lastOnScreen = frame_;
+    }
+    AddPicture(kept.target, kept.makeup.pixels);
+    return kept.scales;
+}
+
+void Layers::AddPicture(const Target& target, const Rect& pixels) {
+    batch_.Use(target.texture.get(), /*opaque=*/false, /*sharp=*/true);
     const int first = batch_.NextVertex();
-    const Vec2 texel = 1.0f / Vec2(kept.target.capacity);
-    for (const float y : {0.0f, kept.pixels.size.y}) {
-        for (const float x : {0.0f, kept.pixels.size.x}) {
-            batch_.AddVertex(kept.pixels.min + Vec2{x, y}, {255, 255, 255, 255}, Vec2{x, y} * texel);
+    const Vec2 texel = 1.0f / Vec2(target.capacity);
+    for (const float y : {0.0f, pixels.size.y}) {
+        for (const float x : {0.0f, pixels.size.x}) {
+            batch_.AddVertex(pixels.min + Vec2{x, y}, {255, 255, 255, 255}, Vec2{x, y} * texel);
         }
     }
     batch_.AddGrid(first, 2, 2);
-    return kept.scales;
 }
 
 void Layers::Keep(LayerId layer) {
     if (const auto kept = layers_.find(layer); kept != layers_.end()) kept->second.lastFrame = frame_;
+}
+
+bool Layers::BeginCopy(LayerId layer) {
+    const Makeup* makeup = nullptr;
+    if (copies_.empty()) {
+        const auto kept = layers_.find(layer);
+        if (kept != layers_.end() && kept->second.lastOnScreen == frame_) makeup = &kept->second.makeup;
+    } else {
+        const auto& inside = copies_.back().makeup.inside;
+        const auto drawn = std::ranges::find(inside, layer, &std::pair<LayerId, Makeup>::first);
+        if (drawn != inside.end()) makeup = &drawn->second;
+    }
+    if (makeup == nullptr) return false;
+
+    // Copies have textures of their own, so that checking a frame changes nothing that the game keeps.
+    const glm::ivec2 size(makeup->pixels.size);
+    std::optional<Target> target = TakeFitting(copyTextures_, size);
+    copies_.push_back({target ? std::move(*target) : Make(Rounded(size)), *makeup});
+    DrawAfreshOn(copies_.back().target, copies_.back().makeup.pixels);
+    return true;
+}
+
+void Layers::EndCopy() {
+    Copy copy = std::move(copies_.back());
+    copies_.pop_back();
+    if (copies_.empty()) {
+        batch_.SetTarget(nullptr, {});
+    } else {
+        batch_.SetTarget(copies_.back().target.texture.get(), copies_.back().makeup.pixels);
+    }
+    AddPicture(copy.target, copy.makeup.pixels);
+    // The texture may be handed on as soon as the batch has drawn it.
+    batch_.Flush();
+    copyTextures_.push_back(std::move(copy.target));
 }
 
 void Layers::NextFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -35,6 +36,14 @@ public:
     /// Keeps the layer through this frame, though it isn't shown.
     void Keep(LayerId layer);
 
+    /// Sends what the batch draws from now on to a new picture, cleared, where the layer's picture lay when
+    /// this frame showed it on the screen; inside such a copy, where the layer's picture was drawn into the
+    /// one copied. What is drawn now then goes through the same steps as what the layer shows, rounding and
+    /// all. False, and the batch draws where it did, when the layer wasn't shown there.
+    bool BeginCopy(LayerId layer);
+    /// Adds the copy that is under way to what the batch drew on before, and sends the batch there again.
+    void EndCopy();
+
     /// Lets go of the layers that this frame neither showed nor kept.
     void NextFrame();
     /// How many textures were made since the last time this was asked.
@@ -49,25 +58,50 @@ private:
 
         int Pixels() const { return capacity.x * capacity.y; }
     };
+    /// How a layer's picture was made: where it shows on the screen, and the pictures of other layers that
+    /// were drawn into it.
+    struct Makeup {
+        Rect pixels;
+        std::vector<std::pair<LayerId, Makeup>> inside;
+    };
     struct Kept {
         Target target;
-        /// Where it shows on the screen.
-        Rect pixels;
+        Makeup makeup;
         std::vector<std::uint64_t> scales;
         std::uint64_t lastFrame = 0;
+        /// The last frame that showed it on the screen rather than inside another layer.
+        std::uint64_t lastOnScreen = 0;
+    };
+    struct Copy {
+        Target target;
+        Makeup makeup;
     };
 
     /// A texture that holds that many pixels, from those that no layer uses if one fits; none when there
     /// is no room for it.
     Target Take(glm::ivec2 size);
+    /// The smallest of the textures that holds that many pixels, taken out of them.
+    static std::optional<Target> TakeFitting(std::vector<Target>& textures, glm::ivec2 size);
+    /// A new texture of that capacity.
+    Target Make(glm::ivec2 capacity);
     /// The most pixels that all textures may hold, as many screens' worth.
     int MostPixels() const;
+    /// Sends what the batch draws from now on to the texture, cleared, which holds that rectangle of the
+    /// screen's pixels.
+    void DrawAfreshOn(const Target& target, const Rect& pixels);
+    /// Adds the picture to the batch, where it was drawn from.
+    void AddPicture(const Target& target, const Rect& pixels);
 
     SDL_Renderer& renderer_;
     Batch& batch_;
     std::unordered_map<LayerId, Kept> layers_;
     /// Textures that no layer uses, for the next ones.
     std::vector<Target> unused_;
+    /// The layer being drawn, 0 for none.
+    LayerId drawing_ = 0;
+    /// The copies under way, the innermost last, and the textures of those done.
+    std::vector<Copy> copies_;
+    std::vector<Target> copyTextures_;
     /// What all the textures hold.
     int pixels_ = 0;
     std::uint64_t frame_ = 0;

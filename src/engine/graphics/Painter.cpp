@@ -277,6 +277,14 @@ void Painter::KeepLayer(LayerId layer) {
     state_->layers.Keep(layer);
 }
 
+bool Painter::BeginLayerCopy(LayerId layer) {
+    return state_->layers.BeginCopy(layer);
+}
+
+void Painter::EndLayerCopy() {
+    state_->layers.EndCopy();
+}
+
 void Painter::Flush() {
     state_->batch.Finish();
 }

@@ -93,6 +93,12 @@ public:
     void DrawLayer(LayerId layer);
     /// Keeps the layer through this frame, though it isn't shown.
     void KeepLayer(LayerId layer);
+    /// Sends what is drawn from now on to a copy of the layer as this frame showed it on the screen, or, in
+    /// a copy, as it lies in the layer copied; so what is drawn afresh rounds as what the layer shows did.
+    /// False when the frame didn't show it there.
+    bool BeginLayerCopy(LayerId layer);
+    /// Shows the copy under way where its layer shows, and sends what is drawn where it went before.
+    void EndLayerCopy();
 
     /// Sends what has been drawn so far to the renderer, after the screen's clear if that is still due.
     void Flush();

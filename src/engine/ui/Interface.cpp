@@ -35,6 +35,8 @@ struct Canvases {
     /// The layers that show what their widgets would draw now, with the widgets' places in drawing order.
     std::vector<std::pair<int, LayerId>> current;
     std::uint64_t lastLayer = 0;
+    /// Whether the frame drawn afresh goes through copies of the layers that the frame showed.
+    bool isCopyingLayers = false;
     /// Counts the frames drawn, from 2: a widget that no frame has looked at has 0 for the last that did.
     std::uint64_t frame = 1;
 };
@@ -178,8 +180,9 @@ void Interface::Draw(Painter& painter, const std::function<void(Painter&)>& draw
     }
 }
 
-void Interface::DrawAfresh(Painter& painter, const std::function<void(Painter&)>& drawUnder) {
+void Interface::DrawAfresh(Painter& painter, const std::function<void(Painter&)>& drawUnder, Afresh way) {
     UpdateLayout();
+    AppState<Canvases>().isCopyingLayers = way == Afresh::throughLayerCopies;
     painter.SetNoting(false);
     if (drawUnder) drawUnder(painter);
     painter.SetBlend(Blend::normal);
@@ -269,7 +272,12 @@ std::optional<Rect> Interface::UnderShown() {
 void Interface::Draw(Widget& widget, Brush brush, Pass pass) {
     if (pass == Pass::afresh) {
         TakeIn(widget, brush);
-        return DrawPieces(widget, brush, pass);
+        const LayerId layer = widget.retained_.layer;
+        const bool isCopied =
+            AppState<Canvases>().isCopyingLayers && layer != 0 && brush.painter.BeginLayerCopy(layer);
+        DrawPieces(widget, brush, pass);
+        if (isCopied) brush.painter.EndLayerCopy();
+        return;
     }
     const Widget::Retained& retained = widget.retained_;
     const int shownFrom = AppState<Canvases>().shownFrom;

@@ -42,10 +42,14 @@ public:
     /// Draws the canvases over what `drawUnder` draws, which is kept to the part of the screen they leave in
     /// view, and left out when they hide all of it.
     static void Draw(Painter& painter, const std::function<void(Painter&)>& drawUnder = {});
+    /// How `DrawAfresh` draws what `Draw` showed from a layer: piece by piece on what lies under it, or into
+    /// a copy of that layer first, which rounds each channel once more, as the layer did.
+    enum class Afresh { pieceByPiece, throughLayerCopies };
     /// Draws what `Draw` drew in this frame once more, all of it piece by piece: no layer is shown or made,
     /// nothing hidden or off the screen is left out, and nothing that `Draw` remembers from frame to frame
     /// changes. What it draws is the frame as it ought to look, to check `Draw`'s against.
-    static void DrawAfresh(Painter& painter, const std::function<void(Painter&)>& drawUnder = {});
+    static void DrawAfresh(Painter& painter, const std::function<void(Painter&)>& drawUnder = {},
+                           Afresh way = Afresh::pieceByPiece);
 
     /// The topmost widget that stops the pointer at a point of the canvas or of the band above it, or null.
     static Widget* HitTest(Vec2 point);
