@@ -19,7 +19,7 @@
 #include "engine/storage/SavedFiles.h"
 #include "engine/storage/Storage.h"
 #include "engine/storage/StorageError.h"
-#include "support/FullDisk.h"
+#include "soak/FullDisk.h"
 #include "support/TempFolder.h"
 
 namespace redoubt {

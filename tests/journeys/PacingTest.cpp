@@ -1,7 +1,7 @@
 #include <optional>
 
 #include "playtest/Player.h"
-#include "support/FullDisk.h"
+#include "soak/FullDisk.h"
 #include "support/GameTest.h"
 
 namespace redoubt {

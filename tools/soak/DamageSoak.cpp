@@ -1,10 +1,7 @@
 #include <fmt/core.h>
 
-#include <sys/resource.h>
-
 #include <array>
 #include <cmath>
-#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <limits>
@@ -21,6 +18,7 @@
 #include "playtest/Saves.h"
 #include "soak/Apart.h"
 #include "soak/Checks.h"
+#include "soak/FullDisk.h"
 #include "soak/Monkey.h"
 #include "soak/ShownFigures.h"
 #include "soak/Snapshot.h"
@@ -192,23 +190,6 @@ void Copy(const fs::path& from, const fs::path& to) {
     fs::remove_all(to);
     fs::copy(from, to, fs::copy_options::recursive);
 }
-
-/// While it lives, the disk takes no more bytes, as a full one would.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit nothing{0, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit before_{};
-};
 
 /// Plays on a disk that takes no more bytes, then on one that does again: the game must say that it can't
 /// save, go on meanwhile, and at the end hold all that was played. With a damaged database it starts on the

@@ -7,7 +7,8 @@
 
 namespace redoubt {
 
-/// While it lives, no file can be written to past `mostBytes`.
+/// While it lives, no file can be written to past `mostBytes`: with none, the disk takes no more bytes, as a
+/// full one would.
 class FullDisk {
 public:
     explicit FullDisk(std::uintmax_t mostBytes = 0) {
@@ -19,6 +20,8 @@ public:
         setrlimit(RLIMIT_FSIZE, &before_);
         std::signal(SIGXFSZ, handler_);
     }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
 
 private:
     rlimit before_;
