@@ -172,12 +172,7 @@ void Interface::Draw(Painter& painter, const std::function<void(Painter&)>& draw
         drawUnder(painter);
         painter.Confine(std::nullopt);
     }
-    painter.SetBlend(Blend::normal);
-    for (Canvas* canvas : canvases.bottomUp) {
-        const Brush brush = BrushFor(painter, *canvas);
-        painter.SetClip(brush.clip);
-        Draw(*canvas, brush, Pass::screen);
-    }
+    DrawCanvases(painter, Pass::screen);
 }
 
 void Interface::DrawAfresh(Painter& painter, const std::function<void(Painter&)>& drawUnder, Afresh way) {
@@ -185,13 +180,17 @@ void Interface::DrawAfresh(Painter& painter, const std::function<void(Painter&)>
     AppState<Canvases>().isCopyingLayers = way == Afresh::throughLayerCopies;
     painter.SetNoting(false);
     if (drawUnder) drawUnder(painter);
+    DrawCanvases(painter, Pass::afresh);
+    painter.SetNoting(true);
+}
+
+void Interface::DrawCanvases(Painter& painter, Pass pass) {
     painter.SetBlend(Blend::normal);
     for (Canvas* canvas : AppState<Canvases>().bottomUp) {
         const Brush brush = BrushFor(painter, *canvas);
         painter.SetClip(brush.clip);
-        Draw(*canvas, brush, Pass::afresh);
+        Draw(*canvas, brush, pass);
     }
-    painter.SetNoting(true);
 }
 
 bool Interface::Enter(const Widget& widget, Brush& brush) {

@@ -72,6 +72,8 @@ private:
     static std::optional<Rect> UnderShown();
     /// Where pieces are drawn: on the screen, into a layer, or on the screen afresh.
     enum class Pass { screen, layer, afresh };
+    /// Draws every canvas, each kept to its own part of the window.
+    static void DrawCanvases(Painter& painter, Pass pass);
     static void Draw(Widget& widget, Brush brush, Pass pass);
     static void DrawPieces(Widget& widget, const Brush& brush, Pass pass);
     static void DrawLayer(Widget& widget, const Brush& brush);

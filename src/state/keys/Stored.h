@@ -50,7 +50,7 @@ public:
 
     /// The highest that the tables let the member reach, below the declared range's.
     void CapAt(Id... id, Value highest) const requires(kIsStoredNumber<Value> && sizeof...(Id) <= 1) {
-        TableCaps::Set(this, (0 + ... + KeySuffix(id).number), static_cast<double>(highest));
+        TableCaps::Set(this, Member(id...), static_cast<double>(highest));
     }
 
     void Set(Id... id, Value value) const {
@@ -76,10 +76,13 @@ public:
     const NumberKey& Key(Id... id) const { return name_.Key(id...); }
 
 private:
+    /// The member's number among the family's caps: its id's, or 0 for a single value.
+    static int Member(Id... id) { return (0 + ... + KeySuffix(id).number); }
+
     Value Held(Value value, [[maybe_unused]] Id... id) const {
         if constexpr (sizeof...(Id) <= 1) {
             if (!options_.range.isCappedByTable) return value;
-            const std::optional<double> cap = TableCaps::Of(this, (0 + ... + KeySuffix(id).number));
+            const std::optional<double> cap = TableCaps::Of(this, Member(id...));
             if (cap && static_cast<double>(value) > *cap) return static_cast<Value>(*cap);
         }
         return value;
